@@ -1,0 +1,57 @@
+// vezaza-calc: the command-line front end over the program's models. It loads no settings
+// and shows no windows. Exit status 0 on success, 1 on a reported error (the error text on
+// standard error), 2 on bad usage.
+#include "cli/command.h"
+#include "cli/locale.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace vezaza::cli {
+
+std::vector<CommandEntry> &Commands() {
+  static std::vector<CommandEntry> commands;
+  return commands;
+}
+
+CliCommand::CliCommand(std::string name, std::string usage, CommandFn run) {
+  Commands().push_back({std::move(name), std::move(usage), std::move(run)});
+}
+
+static void PrintUsage(std::ostream &out) {
+  auto commands = Commands();
+  std::sort(commands.begin(), commands.end(),
+            [](const CommandEntry &a, const CommandEntry &b) { return a.name < b.name; });
+  out << "usage: vezaza-calc COMMAND ARG...\n\n";
+  for (const auto &c : commands)
+    out << c.usage << "\n";
+}
+
+} // namespace vezaza::cli
+
+int main(int argc, char **argv) {
+  using namespace vezaza::cli;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    PrintUsage(std::cerr);
+    return exitUsage;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintUsage(std::cout);
+    return exitOk;
+  }
+  ApplySystemSeparators();
+  for (const auto &c : Commands()) {
+    if (c.name != args[0])
+      continue;
+    try {
+      return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
+    } catch (const UsageError &e) {
+      std::cerr << "vezaza-calc: " << e.message << "\n\n" << c.usage << "\n";
+      return exitUsage;
+    }
+  }
+  std::cerr << "vezaza-calc: unknown command '" << args[0] << "'\n\n";
+  PrintUsage(std::cerr);
+  return exitUsage;
+}

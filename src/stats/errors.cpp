@@ -1,0 +1,7 @@
+#include "stats/errors.h"
+
+namespace vezaza {
+
+void RaiseStatError(int Code) { throw EStStatError(Code); }
+
+} // namespace vezaza

@@ -1,0 +1,58 @@
+// The program's error types. Every command error is an exception; the application's default
+// error report shows its message (see the application object).
+//
+//   EGeneralError      an error with a message text
+//   +- EStException    errors of the statistics library
+//   |  +- EStStatError single-tier statistics error: ErrorCode 171 (argument outside the
+//   |                  domain) or 173 (no convergence); its message is empty
+//   +- EFloatError     floating-point faults with the fixed messages below
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vezaza {
+
+class EGeneralError : public std::runtime_error {
+public:
+  explicit EGeneralError(const std::string &message) : std::runtime_error(message) {}
+  const std::string Message() const { return what(); }
+};
+
+class EStException : public EGeneralError {
+public:
+  using EGeneralError::EGeneralError;
+};
+
+class EStStatError : public EStException {
+public:
+  explicit EStStatError(int code) : EStException(std::string()), ErrorCode(code) {}
+  int ErrorCode;
+};
+
+enum StatErrorCode : int { seArgument = 171, seConvergence = 173 };
+
+class EFloatError : public EGeneralError {
+public:
+  using EGeneralError::EGeneralError;
+};
+
+class EOverflow : public EFloatError {
+public:
+  EOverflow() : EFloatError("Floating point overflow") {}
+};
+
+class EInvalidOp : public EFloatError {
+public:
+  EInvalidOp() : EFloatError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public EFloatError {
+public:
+  EZeroDivide() : EFloatError("Floating point division by zero") {}
+};
+
+// Raises EStStatError carrying Code; never returns.
+[[noreturn]] void RaiseStatError(int Code);
+
+} // namespace vezaza
