@@ -1,0 +1,95 @@
+// The distribution catalogue and the range types: which fields each distribution shows,
+// under which captions and hints and with which numeric kind, and how the range types group.
+// Pure data and predicates; AnalysisState applies them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace vezaza {
+
+enum TDistributionKind : int {
+  dkNormal, dkInverseNormal, dkBinomial, dkPoisson, dkExponential, dkStudentT,
+  dkInverseStudentT, dkChiSquared, dkInverseChiSquared, dkF, dkInverseF, dkLogNormal,
+  dkInverseLogNormal
+};
+inline constexpr int DistributionCount = 13;
+
+enum TRangeType : int {
+  rtEqual, rtLess, rtLessEqual, rtGreater, rtGreaterEqual, rtInsideExEx, rtInsideExIn,
+  rtInsideInEx, rtInsideInIn, rtOutsideExEx, rtOutsideExIn, rtOutsideInEx, rtOutsideInIn
+};
+inline constexpr int RangeTypeCount = 13;
+
+enum TFixEnd : int { feFixA, feFixB };
+
+// Range groups: 1 point, 2 lower, 3 upper, 4 inside, 5 outside.
+enum TRangeGroup : int { rgPoint = 1, rgLower, rgUpper, rgInside, rgOutside };
+
+int RangeGroup(int rangeType);
+bool IsInverse(int distribution);
+bool IsDiscrete(int distribution);
+bool HasTwoBounds(int rangeType);
+
+// The list text of distribution d ("Normal Distribution", ...).
+const std::string &DistributionText(int distribution);
+// The math caption of range type r ("P(X ^L A)", ...), escapes as the math label draws them.
+const std::string &RangeCaption(int rangeType);
+// Picture of the range: 0..4 for continuous distributions, 6..18 for discrete ones.
+int PictureIndexFor(int distribution, int rangeType);
+
+// Numeric kinds used by the main window's fields (the values of TEditType that matter here).
+enum class TFieldKind { Positive, Integer, PosReal, Real };
+
+// One row of the parameter layout: a dash in the table is an empty optional.
+struct TParameterLayout {
+  bool MeanLabelVisible;
+  bool SigmaLabelVisible;
+  bool PLabelVisible;
+  bool NLabelVisible;
+  std::optional<std::string> PLabelCaption;
+  std::optional<std::string> NLabelCaption;
+  bool SDevVisible; // also StdDevCalcBtn
+  TFieldKind MeanKind;
+  std::optional<TFieldKind> SDevKind;
+  TFieldKind BoundKind; // A and B
+  std::string MeanHint;
+  std::optional<std::string> SDevHint;
+};
+
+const TParameterLayout &ParameterLayout(int distribution);
+
+// Captions and hints of LabelA, LabelB and ResultLabel for the current selection.
+struct TCaptionHint {
+  std::string Caption;
+  std::string Hint;
+};
+struct TBoundLabels {
+  TCaptionHint LabelA;
+  TCaptionHint LabelB;
+  TCaptionHint ResultLabel;
+};
+TBoundLabels BoundLabels(int distribution, int rangeType, int fixEnd);
+
+// Fixed captions and hints of the panel.
+namespace captions {
+inline constexpr const char *ChooseDistribution = "Choose Distribution";
+inline constexpr const char *DistributionHint = "Available Distributions";
+inline constexpr const char *MeanLabel = "Mean (^m):";
+inline constexpr const char *SigmaLabel = "Standard Dev (^s):";
+inline constexpr const char *FixEndCaption = " Fix End ";
+inline constexpr const char *FixA = "Fix A";
+inline constexpr const char *FixB = "Fix B";
+inline constexpr const char *DecimalPlaces = "Decimal Places";
+inline constexpr const char *AccuracyHint = "Number of Decimal Places displayed";
+inline constexpr const char *CalcButton = "&Calculate!";
+inline constexpr const char *CalcHint = "Calculate the Answer";
+inline constexpr const char *ImageHint =
+    "Picture of the current PDF and area being calculated. This is not to scale.";
+extern const char *const AnswerHint;
+extern const char *const RangeHint;
+extern const char *const FixTypeHint;
+} // namespace captions
+
+} // namespace vezaza
