@@ -1,0 +1,217 @@
+// Randomised key sequences: the engine never leaves its stacks, never shows more than 16
+// characters and never holds a value that is not finite; and random bracketed expressions
+// give exactly what a recursive-descent evaluation of the same expression gives.
+#include "calculator/engine.h"
+#include "calculator/keys.h"
+#include "controls/numtext.h"
+#include "controls/separators.h"
+#include "stats/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace vezaza;
+using namespace vezaza::test;
+
+namespace {
+
+void ExpectSane(const TCalcEngine &engine, const std::string &trail) {
+  ASSERT_LE(engine.ValueDisplay().size(), 16u) << trail;
+  ASSERT_LE(engine.MemoryDisplay().size(), 16u) << trail;
+  ASSERT_FALSE(engine.ValueDisplay().empty()) << trail;
+  ASSERT_FALSE(engine.MemoryDisplay().empty()) << trail;
+  ASSERT_TRUE(std::isfinite(engine.Memory())) << trail;
+  for (long double v : engine.Values())
+    ASSERT_TRUE(std::isfinite(v)) << trail;
+  if (const auto current = engine.CurrentValue()) {
+    ASSERT_TRUE(std::isfinite(*current)) << trail;
+  }
+  if (engine.ValueDisplay() == ErrorDisplayText) {
+    ASSERT_TRUE(engine.Values().empty()) << trail;
+    ASSERT_TRUE(engine.Ops().empty()) << trail;
+    ASSERT_TRUE(engine.Entry().empty()) << trail;
+  }
+}
+
+// One random key, or one of the window's other calls, pressed on the engine; returns its
+// name for the failure trail.
+std::string PressRandom(TCalcEngine &engine, std::mt19937 &rng) {
+  static const std::vector<std::string> names = KeyNames();
+  static const char *texts[] = {"1e4000",   "-1e4932", "abc", "1,234.5",
+                                "1e-4950",  "-0",      "",    "99999999999999999999999",
+                                "0.000001", "3.0000"};
+  const int pick = std::uniform_int_distribution<int>(0, 99)(rng);
+  if (pick < 40) {
+    const int d = pick % 10;
+    engine.Digit(d);
+    return std::to_string(d);
+  }
+  if (pick < 94) {
+    const std::string &name =
+        names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(rng)];
+    try {
+      PressKey(engine, name);
+    } catch (const EGeneralError &) {
+    }
+    return name;
+  }
+  const std::string text = texts[pick % 10];
+  switch (pick) {
+  case 94:
+  case 95:
+    engine.Paste(text);
+    return "Paste(" + text + ")";
+  case 96:
+    engine.PickHistory(text);
+    return "PickHistory(" + text + ")";
+  case 97:
+    engine.ToggleThousandsSep();
+    return "ToggleThousandsSep";
+  default: {
+    const int n = std::uniform_int_distribution<int>(0, 18)(rng);
+    engine.SetDecimals(n);
+    return "SetDecimals(" + std::to_string(n) + ")";
+  }
+  }
+}
+
+TEST(CalcEngineRandom, ManyKeySequencesStaySane) {
+  for (TSeparatorSet set : {PointComma, CommaPoint}) {
+    TScopedSeparators separators(set);
+    std::mt19937 rng(set == PointComma ? 20260613u : 61320260u);
+    for (int sequence = 0; sequence < 6000; ++sequence) {
+      TCalcEngine engine;
+      engine.Start(std::uniform_real_distribution<double>(-1e6, 1e6)(rng));
+      std::string trail;
+      const int length = std::uniform_int_distribution<int>(1, 40)(rng);
+      for (int k = 0; k < length; ++k) {
+        trail += PressRandom(engine, rng) + " ";
+        ExpectSane(engine, trail);
+        if (::testing::Test::HasFatalFailure())
+          return;
+      }
+    }
+  }
+}
+
+// Recursive descent over the same tokens: + - below * / below % ^ root, each level left to
+// right; every step fails like the engine's (explicit errors and non-finite results).
+class TReference {
+public:
+  explicit TReference(const std::vector<std::string> &tokens) : t_(tokens) {}
+  long double Evaluate() { return Sum(); }
+
+private:
+  static long double Finite(long double y) {
+    if (!std::isfinite(y))
+      throw EOverflow();
+    return y;
+  }
+  bool At(const char *token) const { return i_ < t_.size() && t_[i_] == token; }
+  long double Sum() {
+    long double v = Product();
+    while (At("+") || At("-")) {
+      const bool add = t_[i_++] == "+";
+      const long double r = Product();
+      v = Finite(add ? v + r : v - r);
+    }
+    return v;
+  }
+  long double Product() {
+    long double v = Power();
+    while (At("*") || At("/")) {
+      const bool multiply = t_[i_++] == "*";
+      const long double r = Power();
+      if (!multiply && r == 0)
+        throw EGeneralError(DivisionByZeroText);
+      v = Finite(multiply ? v * r : v / r);
+    }
+    return v;
+  }
+  long double Power() {
+    long double v = Primary();
+    while (At("%") || At("^") || At("root")) {
+      const std::string op = t_[i_++];
+      const long double r = Primary();
+      if (op == "root" && r == 0)
+        throw EZeroDivide();
+      v = Finite(op == "%" ? v * r / 100 : CalcPower(v, op == "^" ? r : 1 / r));
+    }
+    return v;
+  }
+  long double Primary() {
+    if (At("(")) {
+      ++i_;
+      const long double v = Sum();
+      ++i_; // ")"
+      return v;
+    }
+    return TextToReal(t_[i_++]);
+  }
+  const std::vector<std::string> &t_;
+  std::size_t i_ = 0;
+};
+
+void GenerateExpression(std::mt19937 &rng, int depth, std::vector<std::string> &out) {
+  static const char *ops[] = {"+", "-", "*", "/", "%", "^", "root"};
+  static const char *numbers[] = {"0", "1", "2", "3", "7", "10", "0.5", "2.25", "1000", "12"};
+  const int terms = std::uniform_int_distribution<int>(1, 4)(rng);
+  for (int k = 0; k < terms; ++k) {
+    if (k > 0)
+      out.push_back(ops[std::uniform_int_distribution<int>(0, 6)(rng)]);
+    if (depth > 0 && std::uniform_int_distribution<int>(0, 3)(rng) == 0) {
+      out.push_back("(");
+      GenerateExpression(rng, depth - 1, out);
+      out.push_back(")");
+    } else {
+      out.push_back(numbers[std::uniform_int_distribution<int>(0, 9)(rng)]);
+    }
+  }
+}
+
+TEST(CalcEngineRandom, ExpressionsMatchRecursiveDescent) {
+  TScopedSeparators separators(PointComma);
+  std::mt19937 rng(4242u);
+  int failures = 0;
+  for (int n = 0; n < 5000; ++n) {
+    std::vector<std::string> tokens;
+    GenerateExpression(rng, 3, tokens);
+    std::string text;
+    TCalcEngine engine;
+    bool sawError = false; // keys after an error run on from the cleared state
+    for (const std::string &token : tokens) {
+      text += token + " ";
+      try {
+        if (token == "root") {
+          engine.Inv();
+          engine.Power();
+        } else {
+          PressKey(engine, token);
+        }
+      } catch (const EGeneralError &) {
+      }
+      sawError = sawError || engine.ValueDisplay() == ErrorDisplayText;
+    }
+    engine.Equals();
+    sawError = sawError || engine.ValueDisplay() == ErrorDisplayText;
+    try {
+      const long double expected = TReference(tokens).Evaluate();
+      ASSERT_FALSE(sawError) << text;
+      ASSERT_TRUE(engine.CurrentValue().has_value()) << text;
+      ASSERT_EQ(*engine.CurrentValue(), expected) << text;
+      ASSERT_EQ(engine.ValueDisplay(), engine.FormatDisplay(expected)) << text;
+    } catch (const EGeneralError &) {
+      ++failures;
+      ASSERT_TRUE(sawError) << text;
+    }
+  }
+  // Both outcomes must have been exercised in quantity.
+  EXPECT_GT(failures, 100);
+  EXPECT_LT(failures, 4000);
+}
+
+} // namespace
