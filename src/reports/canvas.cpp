@@ -39,7 +39,7 @@ void TReportCanvas::Home() {
 }
 
 void TReportCanvas::SetFont(const QString &name, double points) {
-  Font = TFontSpec{};
+  Font = TCanvasFont{};
   Font.Name = name;
   Font.Points = points;
   Colour = Qt::black;
@@ -59,8 +59,8 @@ void TReportCanvas::SetSuperscript(bool on) {
     Subscript = false;
 }
 
-TFontSpec TReportCanvas::DrawnFont() const {
-  TFontSpec drawn = Font;
+TCanvasFont TReportCanvas::DrawnFont() const {
+  TCanvasFont drawn = Font;
   if (Subscript || Superscript)
     drawn.Points = Font.Points * scriptScale;
   return drawn;
@@ -76,7 +76,7 @@ double TReportCanvas::DrawnBaseline(double baseline) const {
 
 // Puts one run of text on the page with its left end at x; returns its width.
 double TReportCanvas::PutText(const QString &text, double x, double baseline) {
-  const TFontSpec drawn = DrawnFont();
+  const TCanvasFont drawn = DrawnFont();
   if (!text.isEmpty())
     Page().Texts.push_back({x, DrawnBaseline(baseline), text, drawn, Colour});
   return TextWidth(drawn, text);

@@ -72,7 +72,7 @@ public:
   void SetSubscript(bool on);
   void SetSuperscript(bool on);
   void SetFontColour(const QColor &colour) { Colour = colour; }
-  const TFontSpec &CurrentFont() const { return Font; }
+  const TCanvasFont &CurrentFont() const { return Font; }
   double LineHeight() const { return FontHeight(Font); }
 
   void Print(const QString &text);
@@ -112,7 +112,7 @@ private:
   };
 
   TReportPage &Page() { return Pages.back(); }
-  TFontSpec DrawnFont() const;
+  TCanvasFont DrawnFont() const;
   double DrawnBaseline(double baseline) const;
   double PutText(const QString &text, double x, double baseline);
   double Place(const QString &text, double left, double right, TPrintJustify justify) const;
@@ -123,7 +123,7 @@ private:
   TPageGeometry Geometry;
   double SectionLeft = 0, SectionRight = 0, SectionTop = 0, SectionBottom = 0;
   double CursorX = 0, CursorBaseline = 0;
-  TFontSpec Font;
+  TCanvasFont Font;
   QColor Colour = Qt::black;
   bool Subscript = false, Superscript = false;
   std::vector<TTab> Tabs;

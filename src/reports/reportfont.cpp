@@ -23,54 +23,54 @@ QImage &MeasureDevice() {
   return image;
 }
 
-QString SpecKey(const TFontSpec &spec) {
+QString FontKey(const TCanvasFont &font) {
   return QStringLiteral("%1|%2|%3%4%5%6")
-      .arg(spec.Name)
-      .arg(spec.Points, 0, 'g', 10)
-      .arg(int(spec.Bold))
-      .arg(int(spec.Italic))
-      .arg(int(spec.Underline))
-      .arg(int(spec.StrikeOut));
+      .arg(font.Name)
+      .arg(font.Points, 0, 'g', 10)
+      .arg(int(font.Bold))
+      .arg(int(font.Italic))
+      .arg(int(font.Underline))
+      .arg(int(font.StrikeOut));
 }
 
-const QFontMetricsF &Metrics(const TFontSpec &spec) {
+const QFontMetricsF &Metrics(const TCanvasFont &font) {
   static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-  const QString key = SpecKey(spec);
+  const QString key = FontKey(font);
   auto it = cache.find(key);
   if (it == cache.end())
     it = cache.insert(
-        key, std::make_shared<QFontMetricsF>(MakeReportFont(spec, spec.Points), &MeasureDevice()));
+        key, std::make_shared<QFontMetricsF>(MakeReportFont(font, font.Points), &MeasureDevice()));
   return **it;
 }
 
 } // namespace
 
-QFont MakeReportFont(const TFontSpec &spec, double pointSize) {
-  QFont font(spec.Name);
-  font.setPointSizeF(pointSize > 0 ? pointSize : 0.1);
-  font.setBold(spec.Bold);
-  font.setItalic(spec.Italic);
-  font.setUnderline(spec.Underline);
-  font.setStrikeOut(spec.StrikeOut);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  font.setKerning(false);
-  return font;
+QFont MakeReportFont(const TCanvasFont &font, double pointSize) {
+  QFont qfont(font.Name);
+  qfont.setPointSizeF(pointSize > 0 ? pointSize : 0.1);
+  qfont.setBold(font.Bold);
+  qfont.setItalic(font.Italic);
+  qfont.setUnderline(font.Underline);
+  qfont.setStrikeOut(font.StrikeOut);
+  qfont.setHintingPreference(QFont::PreferNoHinting);
+  qfont.setKerning(false);
+  return qfont;
 }
 
-double FontAscent(const TFontSpec &spec) {
-  return Metrics(spec).ascent() / measureDpi;
+double FontAscent(const TCanvasFont &font) {
+  return Metrics(font).ascent() / measureDpi;
 }
 
-double FontDescent(const TFontSpec &spec) {
-  return Metrics(spec).descent() / measureDpi;
+double FontDescent(const TCanvasFont &font) {
+  return Metrics(font).descent() / measureDpi;
 }
 
-double FontHeight(const TFontSpec &spec) {
-  return FontAscent(spec) + FontDescent(spec);
+double FontHeight(const TCanvasFont &font) {
+  return FontAscent(font) + FontDescent(font);
 }
 
-double TextWidth(const TFontSpec &spec, const QString &text) {
-  return Metrics(spec).horizontalAdvance(text) / measureDpi;
+double TextWidth(const TCanvasFont &font, const QString &text) {
+  return Metrics(font).horizontalAdvance(text) / measureDpi;
 }
 
 } // namespace vezaza

@@ -11,7 +11,7 @@ namespace vezaza {
 
 // A canvas font: face name, size in points and styles. "Arial" resolves through the font
 // configuration (to Liberation Sans on Linux).
-struct TFontSpec {
+struct TCanvasFont {
   QString Name = QStringLiteral("Arial");
   double Points = 10;
   bool Bold = false;
@@ -19,17 +19,17 @@ struct TFontSpec {
   bool Underline = false;
   bool StrikeOut = false;
 
-  bool operator==(const TFontSpec &) const = default;
+  bool operator==(const TCanvasFont &) const = default;
 };
 
-// The Qt font of a spec at the given point size (the size a device paints it at).
-QFont MakeReportFont(const TFontSpec &spec, double pointSize);
+// The Qt font for a canvas font at the given point size (the size a device paints it at).
+QFont MakeReportFont(const TCanvasFont &font, double pointSize);
 
-// Measures in inches at the spec's own size.
-double FontAscent(const TFontSpec &spec);
-double FontDescent(const TFontSpec &spec);
+// Measures in inches at the font's own size.
+double FontAscent(const TCanvasFont &font);
+double FontDescent(const TCanvasFont &font);
 // One line of the font: ascent + descent.
-double FontHeight(const TFontSpec &spec);
-double TextWidth(const TFontSpec &spec, const QString &text);
+double FontHeight(const TCanvasFont &font);
+double TextWidth(const TCanvasFont &font, const QString &text);
 
 } // namespace vezaza

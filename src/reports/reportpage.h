@@ -16,7 +16,7 @@ struct TTextItem {
   double X = 0;
   double Baseline = 0;
   QString Text;
-  TFontSpec Font;
+  TCanvasFont Font;
   QColor Colour = Qt::black;
 };
 

@@ -17,8 +17,8 @@ TPageGeometry Letter() {
   return TPageGeometry{8.5, 11, 0, 0, 0, 0};
 }
 
-TFontSpec Arial(double points, bool bold = false) {
-  TFontSpec f;
+TCanvasFont Arial(double points, bool bold = false) {
+  TCanvasFont f;
   f.Points = points;
   f.Bold = bold;
   return f;

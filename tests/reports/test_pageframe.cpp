@@ -14,8 +14,8 @@ namespace {
 
 constexpr double tol = 1e-9;
 
-TFontSpec Arial(double points, bool bold = false) {
-  TFontSpec f;
+TCanvasFont Arial(double points, bool bold = false) {
+  TCanvasFont f;
   f.Points = points;
   f.Bold = bold;
   return f;
