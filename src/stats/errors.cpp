@@ -2,6 +2,8 @@
 
 namespace vezaza {
 
-void RaiseStatError(int Code) { throw EStStatError(Code); }
+void RaiseStatError(int Code) {
+  throw EStStatError(Code);
+}
 
 } // namespace vezaza

@@ -1,0 +1,195 @@
+#include "stats/gammabeta.h"
+
+#include "stats/errors.h"
+#include "stats/fpcheck.h"
+#include "stats/search.h"
+
+#include <cmath>
+
+namespace vezaza {
+
+namespace {
+
+// Lanczos' approximation of ln(gamma(x)) with six terms.
+constexpr double LanczosC[6] = {76.18009172947146,  -86.50532032941678,   24.01409824083091,
+                                -1.231739572450155, 0.001208650973866179, -5.395239384953e-6};
+constexpr long double LanczosStart = 1.000000000190015L;
+constexpr long double RootTwoPi = 2.5066282746310005L;
+
+// Continued fractions: a denominator smaller than Tiny is replaced by Tiny (sign dropped).
+constexpr long double Tiny = 1e-30L;
+constexpr long double Huge = 1e30L;
+constexpr long double Accuracy = 3e-7L;
+constexpr int IterationLimit = 100;
+
+double AwayFromZero(long double x) {
+  const double stored = fp::ToDouble(x);
+  return std::fabs(stored) < Tiny ? fp::ToDouble(Tiny) : stored;
+}
+
+// One step of the modified Lentz method: d = 1/(1 + aa*d) and c = 1 + aa/c, with the
+// denominators kept away from zero.
+void LentzStep(long double aa, double &d, double &c) {
+  d = AwayFromZero(1 + fp::Checked(aa * d));
+  c = AwayFromZero(1 + fp::Divide(aa, c));
+  d = fp::ToDouble(fp::Divide(1, d));
+}
+
+} // namespace
+
+float LogGamma(float X) {
+  if (X <= 0)
+    RaiseStatError(seArgument);
+  double y = X;
+  double tmp = X + 5.5L;
+  tmp = fp::ToDouble(tmp - (X + 0.5L) * fp::Ln(tmp));
+  double ser = LanczosStart;
+  for (double c : LanczosC) {
+    y = y + 1.0L;
+    ser = fp::ToDouble(ser + fp::Divide(c, y));
+  }
+  return fp::ToSingle(fp::Ln(fp::Divide(RootTwoPi * ser, X)) - tmp);
+}
+
+float BetaFraction(float A, float B, float X) {
+  const long double a = A, b = B, x = X;
+  const double qab = a + b;
+  const double qap = a + 1;
+  const double qam = a - 1;
+  double c = 1;
+  double d = AwayFromZero(1 - fp::Divide(qab * x, qap));
+  d = fp::ToDouble(fp::Divide(1, d));
+  double h = d;
+  for (int m = 1; m <= IterationLimit; ++m) {
+    const int m2 = 2 * m;
+    // Even step of the fraction.
+    LentzStep(fp::Divide(m * (b - m) * x, (qam + m2) * (a + m2)), d, c);
+    h = fp::ToDouble(fp::Checked(static_cast<long double>(h) * d * c));
+    // Odd step.
+    LentzStep(fp::Divide(-(a + m) * (qab + m) * x, (a + m2) * (qap + m2)), d, c);
+    const double del = fp::ToDouble(static_cast<long double>(d) * c);
+    h = fp::ToDouble(static_cast<long double>(h) * del);
+    if (std::fabs(del - 1.0L) < Accuracy)
+      return fp::ToSingle(h);
+  }
+  RaiseStatError(seConvergence);
+}
+
+float BetaDistribution(float X, float Alpha, float Beta, float Lower, float Upper) {
+  if (X < Lower || X > Upper || Lower == Upper || Alpha <= 0 || Beta <= 0)
+    RaiseStatError(seArgument);
+  const float x = fp::ToSingle(
+      fp::Divide(X - static_cast<long double>(Lower), Upper - static_cast<long double>(Lower)));
+  double bt = 0;
+  if (x != 0 && x != 1) {
+    const float lnAlphaBeta = LogGamma(fp::ToSingle(Alpha + static_cast<long double>(Beta)));
+    bt = fp::ToDouble(fp::Exp(static_cast<long double>(lnAlphaBeta) - LogGamma(Alpha) -
+                              LogGamma(Beta) + Alpha * fp::Ln(x) + Beta * fp::Ln(1.0L - x)));
+  }
+  if (x < fp::Divide(Alpha + 1.0L, Alpha + static_cast<long double>(Beta) + 2))
+    return fp::ToSingle(
+        fp::Divide(BetaFraction(Alpha, Beta, x) * static_cast<long double>(bt), Alpha));
+  const float fraction = BetaFraction(Beta, Alpha, fp::ToSingle(1.0L - x));
+  return fp::ToSingle(1 - fp::Divide(fraction * static_cast<long double>(bt), Beta));
+}
+
+float GammaSeries(float A, float X) {
+  if (X <= 0)
+    return 0;
+  double ap = A;
+  double sum = fp::ToDouble(fp::Divide(1, A));
+  double del = sum;
+  for (int n = 1; n <= IterationLimit; ++n) {
+    ap = ap + 1.0L;
+    del = fp::ToDouble(fp::Divide(static_cast<long double>(del) * X, ap));
+    sum = fp::ToDouble(static_cast<long double>(sum) + del);
+    if (std::fabs(del) < std::fabs(sum) * Accuracy) {
+      const long double lnTerm = A * fp::Ln(X) - X - static_cast<long double>(LogGamma(A));
+      return fp::ToSingle(sum * fp::Exp(lnTerm));
+    }
+  }
+  RaiseStatError(seConvergence);
+}
+
+float GammaFraction(float A, float X) {
+  double b = X + 1.0L - A;
+  double c = Huge;
+  double d = fp::ToDouble(fp::Divide(1, b));
+  double h = d;
+  for (int i = 1; i <= IterationLimit; ++i) {
+    const double an = -i * (i - static_cast<long double>(A));
+    b = b + 2.0L;
+    d = AwayFromZero(static_cast<long double>(an) * d + b);
+    c = AwayFromZero(b + fp::Divide(an, c));
+    d = fp::ToDouble(fp::Divide(1, d));
+    const double del = fp::ToDouble(static_cast<long double>(d) * c);
+    h = fp::ToDouble(static_cast<long double>(h) * del);
+    if (std::fabs(del - 1.0L) < Accuracy)
+      break;
+    if (i == IterationLimit)
+      RaiseStatError(seConvergence);
+  }
+  const long double lnTerm = -static_cast<long double>(X) + A * fp::Ln(X) - LogGamma(A);
+  return fp::ToSingle(fp::Exp(lnTerm) * h);
+}
+
+float IncompleteGamma(float A, float X) {
+  if (X < 0 || A <= 0)
+    RaiseStatError(seArgument);
+  if (X < A + 1.0L)
+    return GammaSeries(A, X);
+  return fp::ToSingle(1.0L - GammaFraction(A, X));
+}
+
+float ChiSquaredUpperTail(float X, int32_t DegreesOfFreedom) {
+  if (DegreesOfFreedom < 1 || X < 0)
+    RaiseStatError(seArgument);
+  const float a = fp::ToSingle(DegreesOfFreedom / 2.0L);
+  return fp::ToSingle(1.0L - IncompleteGamma(a, fp::ToSingle(X / 2.0L)));
+}
+
+float InverseChiSquaredUpperTail(float P, int32_t DegreesOfFreedom) {
+  if (P < 0 || P > 1 || DegreesOfFreedom < 1)
+    RaiseStatError(seArgument);
+  if (P == 1)
+    return 0;
+  return QuantileSearch([=](float x) { return ChiSquaredUpperTail(x, DegreesOfFreedom); }, P, 0,
+                        100);
+}
+
+float FUpperTail(float X, int32_t NumeratorDF, int32_t DenominatorDF) {
+  if (X < 0 || NumeratorDF < 1 || DenominatorDF < 1)
+    RaiseStatError(seArgument);
+  const long double n = DenominatorDF;
+  const long double m = NumeratorDF;
+  const float x = fp::ToSingle(fp::Divide(n, n + m * X));
+  return BetaDistribution(x, fp::ToSingle(n / 2), fp::ToSingle(m / 2), 0, 1);
+}
+
+float InverseFUpperTail(float P, int32_t NumeratorDF, int32_t DenominatorDF) {
+  if (P < 0 || P > 1 || NumeratorDF < 1 || DenominatorDF < 1)
+    RaiseStatError(seArgument);
+  if (P == 1)
+    return 0;
+  return QuantileSearch([=](float x) { return FUpperTail(x, NumeratorDF, DenominatorDF); }, P, 0,
+                        100);
+}
+
+float StudentTTail(float X, int32_t DegreesOfFreedom, bool TwoTailed) {
+  if (DegreesOfFreedom < 1)
+    RaiseStatError(seArgument);
+  const long double nu = DegreesOfFreedom;
+  const float x = fp::ToSingle(fp::Divide(nu, nu + static_cast<long double>(X) * X));
+  const float c = BetaDistribution(x, fp::ToSingle(nu / 2), 0.5f, 0, 1);
+  return TwoTailed ? c : fp::ToSingle(0.5L * c);
+}
+
+float InverseStudentTTwoTailed(float P, int32_t DegreesOfFreedom) {
+  if (P < 0 || P > 1 || DegreesOfFreedom < 1)
+    RaiseStatError(seArgument);
+  if (P == 1)
+    return 0;
+  return QuantileSearch([=](float x) { return StudentTTail(x, DegreesOfFreedom, true); }, P, 0, 2);
+}
+
+} // namespace vezaza
