@@ -24,12 +24,13 @@ public:
   QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
     return scaledPixmap(size, mode, state, 1.0);
   }
+  // Qt asks for the pixmap in device pixels: size is already multiplied by scale.
   QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-    QPixmap pm(size * scale);
+    QPixmap pm(size);
     pm.setDevicePixelRatio(scale);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    paint_(p, QRectF(QPointF(0, 0), QSizeF(size)), mode);
+    paint_(p, QRectF(QPointF(0, 0), QSizeF(size) / scale), mode);
     return pm;
   }
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }

@@ -227,6 +227,10 @@ TEST(Glyphs, IconsServeTheToolbarSizesAndGreyWhenDisabled) {
       EXPECT_EQ(normal.size(), QSize(size, size));
       EXPECT_FALSE(HasSaturatedPixel(ImageOf(icon.pixmap(size, QIcon::Disabled))));
     }
+    // On a high-density screen the glyph is drawn at the device size, not scaled up.
+    const QPixmap sharp = icon.pixmap(QSize(24, 24), 2.0);
+    EXPECT_EQ(sharp.size(), QSize(48, 48));
+    EXPECT_EQ(sharp.deviceIndependentSize().toSize(), QSize(24, 24));
   }
 }
 
