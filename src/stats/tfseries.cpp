@@ -13,19 +13,27 @@ namespace {
 
 constexpr long double Pi = 3.14159265358979323851L;
 
-// The products of the odd and of the even numbers up to k, formed afresh by one pass over
-// 1 .. k.
-struct OddEvenProducts {
-  long double odd = 1;
-  long double even = 1;
-  explicit OddEvenProducts(int64_t k) {
-    for (int64_t j = 1; j <= k; ++j) {
-      if (j % 2 == 1)
-        odd = fp::Checked(odd * j);
+// The products of the odd and of the even numbers up to k, formed by one pass over 1 .. k
+// that multiplies each j into the one product or the other. ExtendTo continues the pass
+// where it stopped: the multiplications come in the same order as in a fresh pass, so the
+// products are the same to the last bit, and a series over k costs a linear number of
+// multiplications instead of a quadratic one.
+class OddEvenProducts {
+public:
+  void ExtendTo(int64_t k) {
+    while (j_ < k) {
+      ++j_;
+      if (j_ % 2 == 1)
+        odd = fp::Checked(odd * j_);
       else
-        even = fp::Checked(even * j);
+        even = fp::Checked(even * j_);
     }
   }
+  long double odd = 1;
+  long double even = 1;
+
+private:
+  int64_t j_ = 0;
 };
 
 // Term = Term * numerator / denominator, the product checked before it is divided.
@@ -105,15 +113,17 @@ long double StudentTArea(int32_t DegreesOfFreedom, long double T) {
     return 2 * theta / Pi;
   if (nu % 2 == 1) {
     long double sum = c;
+    OddEvenProducts p;
     for (int64_t k = 3; k <= nu - 2; k += 2) {
-      const OddEvenProducts p(k);
+      p.ExtendTo(k);
       sum = fp::Checked(sum + fp::Divide(fp::Checked(fp::IntPower(c, k) * p.even), p.odd));
     }
     return fp::Checked((theta + s * sum) * 2 / Pi);
   }
   long double sum = 1;
+  OddEvenProducts p;
   for (int64_t k = 2; k <= nu - 2; k += 2) {
-    const OddEvenProducts p(k);
+    p.ExtendTo(k);
     sum = fp::Checked(sum + fp::Divide(fp::Checked(fp::IntPower(c, k) * p.odd), p.even));
   }
   return fp::Checked(s * sum);

@@ -154,6 +154,7 @@ TEST(Poisson, ListedValues) {
       STAT_CASE(PoissonProbability(3, 2), "0.1804470443"),
       STAT_CASE(PoissonProbability(0, 0), "1"),
       STAT_CASE(PoissonProbability(1548, 2), FactorialLimit),
+      STAT_CASE(PoissonProbability(1548, 1e4L), FactorialLimit),
       STAT_CASE(PoissonProbability(-1, 2), FactorialLimit),
       STAT_CASE(PoissonProbabilityLess(0, 2), "0"),
       STAT_CASE(PoissonProbabilityLess(3, 2), "0.6766764162"),
