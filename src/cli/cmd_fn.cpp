@@ -1,7 +1,7 @@
 // vezaza-calc fn NAME ARG...: evaluates one function of the statistics library with its
 // arguments in their order and prints the result with 21 significant digits. Numbers are
-// read with the locale's decimal separator; counts are whole numbers (a negative count for
-// an unsigned argument wraps to 32 bits, as the program's counts do); Booleans are
+// read as a field reads them, with the locale's separators; counts are whole numbers (a negative
+// count for an unsigned argument wraps to 32 bits, as the program's counts do); Booleans are
 // true/false or 1/0. A statistics error prints "EStStatError <code>", any other error its
 // message, on standard error with exit status 1.
 #include "cli/command.h"
@@ -13,11 +13,8 @@
 #include "stats/normal.h"
 #include "stats/tfseries.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <strings.h>
@@ -38,26 +35,35 @@ UsageError Unreadable(const std::string &text, const char *what) {
   return UsageError{"cannot read '" + text + "' as " + what};
 }
 
-// A number as the user types it, with the locale's decimal separator.
-long double ReadNumber(const std::string &text) {
-  std::string c = text;
-  for (char &ch : c) {
-    if (ch == FormatSettings().DecimalSeparator)
-      ch = '.';
+// The conversion module's readers give 0 for text they cannot read, so a 0 is taken only
+// from text written as a zero: blanks, a sign, zeros and separators before any exponent.
+bool WrittenAsZero(const std::string &text) {
+  const TFormatSettings &fs = FormatSettings();
+  bool zero = false;
+  for (char c : text) {
+    if (c == 'e' || c == 'E')
+      break;
+    if (c == '0')
+      zero = true;
+    else if (c != ' ' && c != '+' && c != '-' && c != fs.DecimalSeparator &&
+             c != fs.ThousandSeparator)
+      return false;
   }
-  errno = 0;
-  char *end = nullptr;
-  const long double value = std::strtold(c.c_str(), &end);
-  if (c.empty() || *end != '\0' || !std::isfinite(value) || errno == ERANGE)
+  return zero;
+}
+
+// A number as the user types it into a field, with the locale's separators.
+long double ReadNumber(const std::string &text) {
+  const long double value = TextToReal(text);
+  if (value == 0 && !WrittenAsZero(text))
     throw Unreadable(text, "a number");
   return value;
 }
 
+// A whole number as the user types it into a count field, within [lowest, highest].
 int64_t ReadWhole(const std::string &text, int64_t lowest, int64_t highest) {
-  errno = 0;
-  char *end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno == ERANGE || value < lowest || value > highest)
+  const int64_t value = TextToInt64(text);
+  if ((value == 0 && !WrittenAsZero(text)) || value < lowest || value > highest)
     throw Unreadable(text, "a 32-bit count");
   return value;
 }
