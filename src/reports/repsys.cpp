@@ -117,7 +117,6 @@ QPrinter &TRepSys::Printer() {
     const QString name = QPrinterInfo::defaultPrinterName();
     if (!name.isEmpty())
       PrinterDevice->setPrinterName(name);
-    qAddPostRoutine([] { RepSys().ReleasePrinter(); });
   }
   return *PrinterDevice;
 }
@@ -196,8 +195,13 @@ bool TRepSys::PrintWithStatus(const std::vector<TReportPage> &pages, IReportStat
 }
 
 TRepSys &RepSys() {
-  static TRepSys repSys;
-  return repSys;
+  // The printer object must go before the application object does.
+  static TRepSys *repSys = [] {
+    auto *r = new TRepSys;
+    qAddPostRoutine([] { RepSys().ReleasePrinter(); });
+    return r;
+  }();
+  return *repSys;
 }
 
 void RunReport(const QString &title, TPrintHandler handler, QObject *owner) {
