@@ -1,4 +1,4 @@
-// Counting functions, binomial and Poisson probabilities and the gamma function: listed
+// Counting functions, binomial and Poisson probabilities and the gamma function: known
 // values, the empty selections and the certain distributions, the limit of 1547, the
 // cumulative sums against the running sums of the point probabilities, and the errors.
 #include "stats/discrete.h"
@@ -19,7 +19,7 @@ namespace {
 const char *const FactorialLimit = "Factorial Calculation cannot exceed 1547";
 const char *const GammaPole = "Gamma of non-positive integer is undefined!";
 
-TEST(Counting, ListedValues) {
+TEST(Counting, KnownValues) {
   test::CheckAll({
       STAT_CASE(Factorial(0), "1"),
       STAT_CASE(Factorial(1), "1"),
@@ -70,7 +70,7 @@ TEST(Counting, SymmetryAndPermutationsUpToTheLimit) {
     EXPECT_EQ(Permutations(n, n), Factorial(n)) << n;
 }
 
-TEST(Binomial, ListedValues) {
+TEST(Binomial, KnownValues) {
   test::CheckAll({
       STAT_CASE(BinomialProbability(10, 3, 0.5L), "0.1171875"),
       STAT_CASE(BinomialProbability(10, 11, 0.5L), "0"),
@@ -148,7 +148,7 @@ TEST(Binomial, BeyondTheLimitEveryTermIsZero) {
   EXPECT_THROW(BinomialProbabilityGreater(1548, 5, -1e4L), EOverflow);
 }
 
-TEST(Poisson, ListedValues) {
+TEST(Poisson, KnownValues) {
   test::CheckAll({
       STAT_CASE(PoissonProbability(0, 2), "0.1353352832"),
       STAT_CASE(PoissonProbability(3, 2), "0.1804470443"),
@@ -188,7 +188,7 @@ TEST(Poisson, CumulativeSumsAreRunningSumsOfTheTerms) {
   EXPECT_NO_THROW(PoissonProbabilityGreater(1547, 2));
 }
 
-TEST(GammaFunction, ListedValues) {
+TEST(GammaFunction, KnownValues) {
   test::CheckAll({
       STAT_CASE(GammaFunction(5), "24"),
       STAT_CASE(GammaFunction(1), "1"),

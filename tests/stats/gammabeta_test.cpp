@@ -1,5 +1,5 @@
 // Gamma and beta functions and the chi-squared, F and Student t distributions of the single
-// tier: listed values, argument and convergence errors, overflow endings, the float steps,
+// tier: known values, argument and convergence errors, overflow endings, the float steps,
 // agreement with Boost.Math within the tier's precision, and inverse against forward.
 #include "stats/errors.h"
 #include "stats/gammabeta.h"
@@ -15,7 +15,7 @@
 namespace vezaza {
 namespace {
 
-TEST(GammaBeta, ListedValues) {
+TEST(GammaBeta, KnownValues) {
   test::CheckAll({
       STAT_CASE(LogGamma(0.5f), "0.5723649"),
       STAT_CASE(LogGamma(10), "12.801827"),
@@ -41,7 +41,7 @@ TEST(GammaBeta, ListedValues) {
   EXPECT_LT(std::fabs(LogGamma(2)), 1e-7);
 }
 
-TEST(GammaBeta, InversesListedValues) {
+TEST(GammaBeta, InversesKnownValues) {
   test::CheckAll({
       STAT_CASE(InverseChiSquaredUpperTail(0.05f, 1), "3.841459"),
       STAT_CASE(InverseChiSquaredUpperTail(0.5f, 3), "2.365974"),

@@ -1,4 +1,4 @@
-// The normal distribution family: listed values, the approximations' error bounds against
+// The normal distribution family: known values, the approximations' error bounds against
 // Boost.Math, the identities between the tails and between a function and its inverse, and
 // the error endings of the single tier.
 #include "stats/errors.h"
@@ -17,7 +17,7 @@ using test::Case;
 
 const boost::math::normal_distribution<long double> StandardNormal;
 
-TEST(NormalExtendedTier, ListedValues) {
+TEST(NormalExtendedTier, KnownValues) {
   test::CheckAll({
       STAT_CASE(NormalDensity(0), "0.3989422804"),
       STAT_CASE(StandardNormalCumulative(0), "0.5000000005"),
@@ -79,7 +79,7 @@ TEST(NormalExtendedTier, InverseNormalTailsAndScale) {
   }
 }
 
-TEST(NormalSingleTier, ListedValues) {
+TEST(NormalSingleTier, KnownValues) {
   test::CheckAll({
       STAT_CASE(ComplementaryError(0), "1.0000000"),
       STAT_CASE(StandardNormalProbability(1.96f), "0.9750021"),

@@ -1,4 +1,4 @@
-// Student t and F distributions by finite series: listed values, agreement with Boost.Math
+// Student t and F distributions by finite series: known values, agreement with Boost.Math
 // (exact series, so to extended precision where no gamma approximation enters), the tails
 // adding to 1, the inverses, the general errors and the limits of the extended range.
 #include "stats/errors.h"
@@ -16,7 +16,7 @@ namespace {
 
 const char *const FactorialLimit = "Factorial Calculation cannot exceed 1547";
 
-TEST(StudentTSeries, ListedValues) {
+TEST(StudentTSeries, KnownValues) {
   test::CheckAll({
       STAT_CASE(StudentTProbability(1, 1), "0.7500000000"),
       STAT_CASE(StudentTProbability(2, 0), "0.5000000000"),
@@ -75,7 +75,7 @@ TEST(StudentTSeries, InversesAreSinglePrecisionQuantiles) {
   }
 }
 
-TEST(FSeries, ListedValues) {
+TEST(FSeries, KnownValues) {
   test::CheckAll({
       STAT_CASE(FProbability(1, 1, 1), "0.5000000"),
       STAT_CASE(FProbability(2, 10, 4.102821L), "0.9500000"),
