@@ -1,0 +1,129 @@
+// vezaza-calc report writes the tables as PDF files without a display; the text read back
+// with pdftotext shows every row and the known values.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun {
+  int status = -1;
+  std::string out;
+};
+
+TRun RunShell(const std::string &command) {
+  TRun run;
+  FILE *pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  if (!pipe)
+    return run;
+  std::array<char, 4096> buffer;
+  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+    run.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Calc() {
+  const char *dir = std::getenv("VEZAZA_BIN_DIR");
+  const fs::path bin = dir ? fs::path(dir) : fs::read_symlink("/proc/self/exe").parent_path();
+  return (bin / "vezaza-calc").string();
+}
+
+// A private folder for the PDF files, removed afterwards.
+class CliReport : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (RunShell("command -v pdftotext").status != 0)
+      GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    char pattern[] = "/tmp/vezaza-report-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern));
+    dir = pattern;
+  }
+  void TearDown() override {
+    if (!dir.empty())
+      fs::remove_all(dir);
+  }
+  // Writes the report with no display and returns the PDF's text laid out as on the page.
+  std::string Report(const std::string &kind) {
+    const std::string pdf = (dir / (kind + ".pdf")).string();
+    const TRun run = RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Calc() +
+                              " report " + kind + " --pdf " + pdf);
+    EXPECT_EQ(run.status, 0);
+    return RunShell("pdftotext -layout " + pdf + " -").out;
+  }
+  fs::path dir;
+};
+
+// The table rows: the side value and the ten numbers after it.
+std::vector<std::vector<std::string>> DataRows(const std::string &text, const char *side) {
+  const std::regex row(std::string("^\\s*(") + side + ")((\\s+\\d+\\.\\d{5}){10})\\s*$");
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (!std::regex_match(line, m, row))
+      continue;
+    std::vector<std::string> cells{m[1]};
+    std::istringstream numbers(m[2].str());
+    for (std::string n; numbers >> n;)
+      cells.push_back(n);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+} // namespace
+
+TEST_F(CliReport, CriticalTTableHasThreeHundredRows) {
+  const std::string text = Report("t");
+  const auto rows = DataRows(text, "\\d+");
+  ASSERT_EQ(rows.size(), 300u) << text.substr(0, 3000);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    ASSERT_EQ(rows[i][0], std::to_string(i + 1));
+  EXPECT_EQ(rows[0][4], "6.31375"); // first row, under t 0.050
+  EXPECT_NE(text.find("t0.050"), std::string::npos);
+  EXPECT_NE(text.find("Critical t (Student t)"), std::string::npos);
+  // Every page ends with its footer's page number.
+  const auto pages = std::count(text.begin(), text.end(), '\f');
+  EXPECT_GE(pages, 4);
+  EXPECT_NE(text.find("Page " + std::to_string(pages) + "."), std::string::npos);
+}
+
+TEST_F(CliReport, NormalTableShowsTheAreaAtOnePointNineSix) {
+  const auto rows = DataRows(Report("normal"), "\\d\\.\\d");
+  ASSERT_EQ(rows.size(), 41u);
+  EXPECT_EQ(rows[0][0], "0.0");
+  EXPECT_EQ(rows[0][1], "0.00000");
+  EXPECT_EQ(rows[19][0], "1.9");
+  EXPECT_EQ(rows[19][7], "0.47500");
+  EXPECT_EQ(rows[40][0], "4.0");
+}
+
+TEST_F(CliReport, BadUsageAndUnwritableFiles) {
+  struct Case {
+    std::string args;
+    int status;
+  };
+  const Case cases[] = {
+      {"report", 2},
+      {"report chi --pdf x.pdf", 2},
+      {"report t", 2},
+      {"report t --pdf", 2},
+      {"report normal --n 5 --pdf x.pdf", 2},
+      {"report normal --pdf " + (dir / "missing" / "x.pdf").string(), 1},
+  };
+  for (const Case &k : cases)
+    EXPECT_EQ(RunShell("env -u DISPLAY " + Calc() + " " + k.args).status, k.status) << k.args;
+}
