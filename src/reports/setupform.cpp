@@ -40,13 +40,15 @@ template <class W> W *Named(W *widget, const char *name) {
 
 void MarkAsHeading(QWidget *caption) {
   SetDrawnAsHeading(caption, true);
-  const QFont plain = caption->font();
-  QFont bold = plain;
+  QFont bold = caption->font();
   bold.setBold(true);
   caption->setFont(bold);
-  // Only the caption is bold: the controls inside keep the ordinary font.
-  for (QWidget *child : caption->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+  // Only the caption is bold: the controls inside keep the ordinary weight.
+  for (QWidget *child : caption->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    QFont plain = child->font();
+    plain.setBold(false);
     child->setFont(plain);
+  }
 }
 
 void SetReportHelpHandler(std::function<void(int)> handler) {
