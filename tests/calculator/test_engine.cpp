@@ -1,6 +1,7 @@
 // The calculator engine key by key: precedence, brackets, function keys, memory, the error
 // state and the two displays, as tables of key sequences.
 #include "calculator/engine.h"
+#include "calculator/history.h"
 #include "calculator/keyrunner.h"
 #include "controls/separators.h"
 #include "stats/errors.h"
@@ -304,6 +305,19 @@ TEST(CalcEngine, ConstantsAreTheExtendedValues) {
   EXPECT_EQ(static_cast<std::uint64_t>(std::ldexp(mantissa, 64)), 0xC90FDAA22168C235u);
   engine.E();
   EXPECT_NEAR(static_cast<double>(*engine.CurrentValue() - 2.71828182845904523536L), 0, 1e-18);
+}
+
+TEST(CalcHistory, NewestFirstWithoutRepeatsAtMostTen) {
+  TCalcHistory history;
+  history.Add("  ");
+  EXPECT_TRUE(history.Items().empty());
+  for (int i = 1; i <= 12; ++i)
+    history.Add(std::to_string(i));
+  history.Add("5");
+  const std::vector<std::string> expected = {"5", "12", "11", "10", "9", "8", "7", "6", "4", "3"};
+  EXPECT_EQ(history.Items(), expected);
+  history.Assign({"a", "b", "a", "", "c"});
+  EXPECT_EQ(history.Items(), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(CalcPower, FollowsThePowerRule) {
