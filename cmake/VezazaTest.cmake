@@ -16,6 +16,10 @@ function(vezaza_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "LC_ALL=C.UTF-8;VEZAZA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEZAZA_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
     TIMEOUT 600)
+  if(T_QT)
+    # Tests that move the keyboard focus share one X display: run them one at a time.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display_focus)
+  endif()
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()

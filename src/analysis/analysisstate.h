@@ -38,10 +38,12 @@ public:
   void ClearAnswer();
   int PictureIndex() const;
 
-  // The Calculate command: reads the fields, stores the answer and redisplays it. Errors of
-  // the statistics library and the command's own checks are thrown (EGeneralError and
-  // subclasses); the answer then keeps its previous value and text.
-  void Calculate();
+  // The Calculate command: reads the fields, stores the answer and redisplays it; true when
+  // an answer was stored. Errors of the statistics library and the command's own checks are
+  // thrown (EGeneralError and subclasses); the answer then keeps its previous value and text.
+  // The binomial "p must be in [0, 1]" goes to OnErrorMessage, empties the answer and gives
+  // false.
+  bool Calculate();
 
   int Distribution = dkNormal;
   int RangeType = rtEqual;

@@ -282,11 +282,9 @@ Forward ForwardFunction(AnalysisState &s) {
 
 } // namespace
 
-void AnalysisState::Calculate() {
-  if (IsDiscrete(Distribution)) {
-    calc::CalculateDiscrete(*this);
-    return;
-  }
+bool AnalysisState::Calculate() {
+  if (IsDiscrete(Distribution))
+    return calc::CalculateDiscrete(*this);
   CheckParameters(*this);
   long double answer = 0;
   if (IsInverse(Distribution))
@@ -294,6 +292,7 @@ void AnalysisState::Calculate() {
   else
     answer = ForwardAnswer(RangeType, A.AsFloat(), B.AsFloat(), ForwardFunction(*this));
   calc::StoreAnswer(*this, answer);
+  return true;
 }
 
 } // namespace vezaza

@@ -48,7 +48,7 @@ constexpr std::uint32_t MaxTrials = 1547;
 
 } // namespace
 
-void CalculateDiscrete(AnalysisState &s) {
+bool CalculateDiscrete(AnalysisState &s) {
   TDiscreteFunctions f;
   if (s.Distribution == dkBinomial) {
     const long double p = s.Mean.AsFloat();
@@ -56,7 +56,7 @@ void CalculateDiscrete(AnalysisState &s) {
       if (s.OnErrorMessage)
         s.OnErrorMessage("p must be in [0, 1]");
       s.Answer.SetText(std::string());
-      return;
+      return false;
     }
     const std::int32_t n = s.SDev.AsInteger();
     if (static_cast<std::uint32_t>(n) > MaxTrials)
@@ -79,6 +79,7 @@ void CalculateDiscrete(AnalysisState &s) {
     };
   }
   StoreAnswer(s, DiscreteAnswer(s.RangeType, s.A.AsInteger(), s.B.AsInteger(), f));
+  return true;
 }
 
 } // namespace vezaza::calc

@@ -11,8 +11,8 @@ namespace calc {
 [[noreturn]] void Refuse(const char *message);
 // Stores the answer's value and redisplays it with the current decimals.
 void StoreAnswer(AnalysisState &s, long double value);
-// The rows of the Binomial and Poisson distributions.
-void CalculateDiscrete(AnalysisState &s);
+// The rows of the Binomial and Poisson distributions; false when the binomial p was refused.
+bool CalculateDiscrete(AnalysisState &s);
 
 } // namespace calc
 } // namespace vezaza

@@ -30,6 +30,11 @@ public:
   TArrowCursor &operator=(const TArrowCursor &) = delete;
 };
 
+std::string &TitleText() {
+  static std::string title;
+  return title;
+}
+
 QWidget *DialogParent() {
   if (QWidget *modal = QApplication::activeModalWidget())
     return modal;
@@ -39,7 +44,7 @@ QWidget *DialogParent() {
 bool ShowRealBox(TMessageKind kind, const std::string &text) {
   const QString title = kind == TMessageKind::Confirmation
                             ? QStringLiteral("Confirm")
-                            : QGuiApplication::applicationDisplayName();
+                            : QString::fromStdString(ApplicationTitle());
   QMessageBox::Icon icon = QMessageBox::Critical;
   if (kind == TMessageKind::Confirmation)
     icon = QMessageBox::Question;
@@ -111,6 +116,14 @@ void SetMessageHandler(TMessageHandler handler) {
 }
 void SetInputHandler(TInputHandler handler) {
   InputHandler() = std::move(handler);
+}
+
+void SetApplicationTitle(const std::string &title) { TitleText() = title; }
+
+const std::string &ApplicationTitle() {
+  if (TitleText().empty())
+    TitleText() = QGuiApplication::applicationDisplayName().toStdString();
+  return TitleText();
 }
 
 } // namespace vezaza

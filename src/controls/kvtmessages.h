@@ -27,6 +27,12 @@ bool ErrorMessage(const std::string &text);
 // when it is none, clamped to 32 bits, thousands separators allowed) and gives true.
 bool InputInteger(const std::string &caption, const std::string &prompt, std::int32_t &value);
 
+// The application title that boxes carry ("DIV OZU Rerozeva" in the program). Kept apart
+// from Qt's application display name, which the window system would add to every window
+// caption.
+void SetApplicationTitle(const std::string &title);
+const std::string &ApplicationTitle();
+
 // The box of the default error report: the error icon, the application title, the text.
 void ShowErrorBox(const std::string &text);
 

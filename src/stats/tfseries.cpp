@@ -80,9 +80,12 @@ long double OddOddArea(uint32_t n, long double theta) {
   return fp::Checked((theta + std::sin(theta) * sum) * 2 / Pi);
 }
 
-// Beta(theta) of 26.6.8, the correction for a numerator count of 3 or more.
+// Beta(theta) of 26.6.8, the correction for a numerator count of 3 or more. It vanishes
+// only for a numerator count of 1; with a denominator count of 1 the series still applies
+// (Gamma(1/2) = square root of pi), and leaving it out would give P(F(3, 1) <= 1) = 0.667
+// instead of 0.391.
 long double OddOddBeta(uint32_t m, uint32_t n, long double theta) {
-  if (m == 1 || n == 1)
+  if (m == 1)
     return 0;
   const long double sine = std::sin(theta);
   long double sum = 1;

@@ -87,9 +87,9 @@ TEST(FSeries, KnownValues) {
       STAT_CASE(FProbability(0, 3, 1), "Degrees of Freedom must be > 0"),
       STAT_CASE(FProbability(3, 0, 1), "Degrees of Freedom must be > 0"),
       STAT_CASE(FProbability(0, 3, 0), "F must be > 0"),
-      // Both counts odd and n = 1: the correction term is taken as 0, so the value is the
-      // Cauchy area 2*theta/pi at theta = arctan(sqrt(m*F)), here pi/3.
-      STAT_CASE(FProbability(3, 1, 1), "0.666666666666666667"),
+      // Both counts odd and n = 1: the correction term still applies (with Gamma(1/2));
+      // without it the value would be the Cauchy area 2/3.
+      STAT_CASE(FProbability(3, 1, 1), "0.3910022"),
   });
 }
 
@@ -113,11 +113,8 @@ TEST(FSeries, AgreesWithBoost) {
       for (long double f : {0.01L, 0.3L, 1.0L, 2.5L, 40.0L}) {
         SCOPED_TRACE(testing::Message() << m << " " << n << " " << static_cast<double>(f));
         const bool bothOdd = m % 2 == 1 && n % 2 == 1;
-        // Both counts odd with n = 1 the series takes no correction term (below).
-        if (bothOdd && m >= 3 && n == 1)
-          continue;
         const boost::math::fisher_f_distribution<long double> dist(m, n);
-        // Both counts odd (m >= 3, n >= 3): the polynomial gamma function's error enters.
+        // Both counts odd (m >= 3): the polynomial gamma function's error enters.
         const bool gamma = bothOdd && m >= 3;
         EXPECT_NEAR(FProbability(m, n, f), cdf(dist, f), gamma ? 3e-7L : 1e-15L);
       }

@@ -1,0 +1,42 @@
+#include "app/application.h"
+
+#include "analysis/commandguard.h"
+#include "analysis/pdfmainform.h"
+#include "calculator/calcform.h"
+#include "controls/kvtmessages.h"
+#include "controls/localeinit.h"
+#include "prefs/hints.h"
+#include "prefs/settingsstore.h"
+#include "support/sysinfo.h"
+
+#include <stdexcept>
+
+namespace vezaza {
+
+TVezazaApplication::TVezazaApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool TVezazaApplication::notify(QObject *receiver, QEvent *event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception &e) {
+    ReportError(e);
+  } catch (...) {
+    ReportError(std::runtime_error("Unexpected error"));
+  }
+  return false;
+}
+
+void PrepareProgram() {
+  QCoreApplication::setOrganizationName(QString::fromLatin1(OrganisationName));
+  QCoreApplication::setApplicationName(QStringLiteral("VOVErizu"));
+  SetApplicationTitle(ApplicationTitleText);
+  InitLocaleSeparators();
+  InstallHintHandling();
+  SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  TMainWindowCommands &commands = MainWindowCommands();
+  commands.ShowCalculator = [](const std::string &caption, long double &value) {
+    return ShowCalculator(caption, value);
+  };
+}
+
+} // namespace vezaza
