@@ -7,7 +7,6 @@ namespace vezaza {
 
 TDistributionBox::TDistributionBox(QWidget *parent) : QComboBox(parent) {
   setEditable(false);
-  setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void TDistributionBox::paintEvent(QPaintEvent *) {

@@ -68,8 +68,8 @@ TKVTLabel2 *FieldCaption(QWidget *panel, const char *name, int row) {
   return label;
 }
 
-TKVTMathLabel *MathCaption(QWidget *panel, const char *name, int row) {
-  auto *label = new TKVTMathLabel(panel);
+TKVTMathLabel *MathCaption(QWidget *panel, const char *name, const char *caption, int row) {
+  auto *label = new TKVTMathLabel(QString::fromLatin1(caption), panel);
   label->setObjectName(QLatin1String(name));
   label->setFont(CaptionFont(panel));
   label->SetLabelStyle(lsRecessed);
@@ -201,8 +201,8 @@ void TPDFMainForm::createRangeGroup(QWidget *panel) {
 }
 
 void TPDFMainForm::createParameterRows(QWidget *panel) {
-  meanLabel_ = MathCaption(panel, "MeanLabel", 0);
-  sigmaLabel_ = MathCaption(panel, "SigmaLabel", 1);
+  meanLabel_ = MathCaption(panel, "MeanLabel", captions::MeanLabel, 0);
+  sigmaLabel_ = MathCaption(panel, "SigmaLabel", captions::SigmaLabel, 1);
   pLabel_ = FieldCaption(panel, "PLabel", 0);
   nLabel_ = FieldCaption(panel, "NLabel", 1);
   labelA_ = FieldCaption(panel, "LabelA", 2);
@@ -246,10 +246,16 @@ void TPDFMainForm::createParameterRows(QWidget *panel) {
   }
 }
 
+// Distribution, range type, parameters and bounds, fixed end, decimals, Calculate. Every
+// range item is in the chain, so Tab leaves the group from whichever item is checked.
 void TPDFMainForm::setTabOrder() {
-  QWidget *order[] = {pdfType_,  rangeButtons_->checkedButton(), mean_, sdev_, a_, b_,
-                      accuracy_, calcBtn_, fixA_};
-  for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+  std::vector<QWidget *> order{pdfType_};
+  for (int r = 0; r < RangeTypeCount; ++r)
+    order.push_back(rangeButtons_->button(r));
+  for (QWidget *w : std::initializer_list<QWidget *>{mean_, sdev_, a_, b_, fixA_, fixB_,
+                                                      accuracy_, calcBtn_})
+    order.push_back(w);
+  for (std::size_t i = 0; i + 1 < order.size(); ++i)
     QWidget::setTabOrder(order[i], order[i + 1]);
 }
 

@@ -5,8 +5,11 @@
 #include "calculator/calcform.h"
 #include "controls/kvtmessages.h"
 #include "controls/localeinit.h"
+#include "help/helpsystem.h"
 #include "prefs/hints.h"
 #include "prefs/settingsstore.h"
+#include "reports/reportwindows.h"
+#include "reports/setupform.h"
 #include "support/sysinfo.h"
 
 #include <stdexcept>
@@ -33,6 +36,9 @@ void PrepareProgram() {
   InitLocaleSeparators();
   InstallHintHandling();
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  InstallReportWindows(RepSys());
+  SetReportHelpHandler([](int context) { ShowHelpContext(context); });
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { RepSys().ReleasePrinter(); });
   TMainWindowCommands &commands = MainWindowCommands();
   commands.ShowCalculator = [](const std::string &caption, long double &value) {
     return ShowCalculator(caption, value);

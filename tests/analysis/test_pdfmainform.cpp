@@ -140,8 +140,17 @@ TEST_F(MainFormTest, KeyboardAloneComputesAnInverse) {
   QTest::keyClick(type, Qt::Key_Down); // Inverse Normal
   EXPECT_EQ(form->State().Distribution, dkInverseNormal);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to the range types
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  for (int i = 0; i < 6; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(form->State().RangeType, rtInsideExIn);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_EQ(form->State().RangeType, rtLess);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<TKVTEdit3>("Mean"));
   Type("SDev", "1");
   Type("A", "0.975");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier); // "&Calculate!"
@@ -218,6 +227,52 @@ TEST(MainFormLifetimes, ToolbarMovedToTheBottomStaysThereAfterARestart) {
   // A damaged place keeps the design place.
   store.WriteString("PDFToolBar", "DockedTo", "garbage");
   store.Flush();
+}
+
+} // namespace
+
+namespace {
+
+// The calculator buttons hand the field's value to the calculator and store its result.
+class CalculatorHandOffTest : public MainFormTest {
+protected:
+  void SetUp() override {
+    MainWindowCommands().ShowCalculator = [this](const std::string &, long double &value) {
+      handed.push_back(value);
+      value = result;
+      return accept;
+    };
+    MainFormTest::SetUp();
+  }
+  void TearDown() override {
+    MainFormTest::TearDown();
+    MainWindowCommands().ShowCalculator = nullptr;
+  }
+  std::vector<long double> handed;
+  long double result = 2.75L;
+  bool accept = true;
+};
+
+TEST_F(CalculatorHandOffTest, FieldBeingTypedInIsCommittedBeforeTheCalculatorOpens) {
+  auto *a = Find<TKVTEdit3>("A");
+  a->setFocus();
+  QTest::keyClicks(a, QStringLiteral("1.5"));
+  QTest::mouseClick(Find<QToolButton>("ACalcBtn"), Qt::LeftButton);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0], 1.5L);
+  EXPECT_EQ(a->text(), "2.7500000");
+  accept = false; // cancelling leaves the field unchanged
+  QTest::mouseClick(Find<QToolButton>("MeanCalcBtn"), Qt::LeftButton);
+  EXPECT_EQ(Find<TKVTEdit3>("Mean")->text(), "0.0000000");
+}
+
+TEST_F(CalculatorHandOffTest, WholeNumberFieldsTakeTheRoundedResult) {
+  Find<QComboBox>("PDFType")->setCurrentIndex(dkF);
+  QTest::mouseClick(Find<QToolButton>("StdDevCalcBtn"), Qt::LeftButton);
+  EXPECT_EQ(Find<TKVTEdit3>("SDev")->text(), "3");
+  result = -4;
+  QTest::mouseClick(Find<QToolButton>("MeanCalcBtn"), Qt::LeftButton);
+  EXPECT_EQ(Find<TKVTEdit3>("Mean")->text(), "0"); // a count is never negative
 }
 
 } // namespace
