@@ -186,10 +186,17 @@ void TCalcEngine::Beep() const {
     OnBeep();
 }
 
+// The display holds 16 characters; a longer text loses its right-hand characters. A number
+// in scientific notation keeps its exponent and loses mantissa digits instead, since cutting
+// the exponent off would show a wrong number.
 std::string TCalcEngine::FormatDisplay(long double x) const {
   const std::string text =
       useThousandsSep_ ? RealToGroupedText(x, decimals_) : RealToFixedText(x, decimals_);
-  return LeftText(text, DisplayWidth);
+  const auto exponent = text.find('E');
+  if (exponent == std::string::npos || text.size() <= DisplayWidth)
+    return LeftText(text, DisplayWidth);
+  const std::string power = text.substr(exponent);
+  return LeftText(text.substr(0, exponent), DisplayWidth - static_cast<int>(power.size())) + power;
 }
 
 void TCalcEngine::ShowValue(long double x) {

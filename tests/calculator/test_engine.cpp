@@ -139,6 +139,9 @@ const TKeysCase EntryAndMemoryCases[] = {
     {"LongNumberCutTo16", "12345678901234", "12,345,678,901,2", "0.0000"},
     {"LongNumberCutUngrouped", "12345678901234", "12345678901234.0", "0.0000", "", 0, PointComma,
      false},
+    // Scientific notation keeps its exponent: mantissa digits give way instead.
+    {"ScientificKeepsExponent", "123456789 * 1000000000000 =", "1.23456789E20", "0.0000"},
+    {"LongScientificKeepsExponent", "2 ^ 100 =", "1.26765060022E30", "0.0000"},
     {"LongNumberCutDecimalComma", "12345678901234", "12.345.678.901.2", "0,0000", "", 0,
      CommaPoint},
     {"SecondPointBeeps", "1 . . 5", "1.5000", "0.0000", "", 1},
