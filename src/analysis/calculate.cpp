@@ -217,6 +217,11 @@ void CheckParameters(AnalysisState &s) {
   } else if (d >= dkStudentT && d <= dkInverseChiSquared) {
     if (s.Mean.AsInteger() < 1)
       Refuse("Degrees of Freedom must be > 0");
+  } else if (d == dkF || d == dkInverseF) {
+    // The F series take their counts as unsigned: a negative count would become four
+    // billion degrees of freedom. A count of 0 keeps the library's own error.
+    if (s.Mean.AsInteger() < 0 || s.SDev.AsInteger() < 0)
+      Refuse("Degrees of Freedom must be > 0");
   }
   if (IsInverse(d)) {
     const long double p = s.A.AsFloat();

@@ -95,6 +95,10 @@ TEST(CalculateChecks, ParametersRefusedForEveryRangeType) {
        false,
        "Number of Trials cannot exceed 1547"},
       {{dkBinomial}, AllRanges(), {{}, "-1", {}, {}}, false, "Number of Trials cannot exceed 1547"},
+      // A negative F count (pasted: the field takes no "-") would become four billion
+      // degrees of freedom for the unsigned series.
+      {{dkF, dkInverseF}, AllRanges(), {"-7", {}, {}, {}}, true, dof},
+      {{dkF, dkInverseF}, AllRanges(), {{}, "-2", {}, {}}, true, dof},
   });
 }
 

@@ -21,9 +21,9 @@ std::vector<std::string> HostileTexts() {
 
 // The number of terms FProbability sums: about m/2 for an even numerator count m (26.6.4),
 // n/2 for an odd m and an even denominator count n (26.6.5), n/2 + m/2 for two odd counts
-// (26.6.8), the counts read as unsigned (a negative count wraps to above four thousand
-// million). At some 10 ns a term, more than ten million terms take longer than the
-// second a command may take; such runs are left out here and reported, not limited.
+// (26.6.8). At some 10 ns a term, more than ten million terms take longer than the second a
+// command may take; such runs are left out here and reported, not limited. (A negative
+// count is refused before the series runs.)
 std::uint64_t FSeriesTerms(std::uint32_t m, std::uint32_t n) {
   if (m % 2 == 0)
     return m / 2;
@@ -35,9 +35,11 @@ std::uint64_t FSeriesTerms(std::uint32_t m, std::uint32_t n) {
 bool LongFSeries(AnalysisState &s) {
   const bool evaluatesF = (s.Distribution == dkF && s.RangeType != rtEqual) ||
                           (s.Distribution == dkInverseF && HasTwoBounds(s.RangeType));
+  if (!evaluatesF || s.Mean.AsInteger() < 0 || s.SDev.AsInteger() < 0)
+    return false;
   const auto m = static_cast<std::uint32_t>(s.Mean.AsInteger());
   const auto n = static_cast<std::uint32_t>(s.SDev.AsInteger());
-  return evaluatesF && FSeriesTerms(m, n) > 10000000u;
+  return FSeriesTerms(m, n) > 10000000u;
 }
 
 void Put(TKVTEdit3Model &field, const std::string &text, bool pasted) {
