@@ -1,9 +1,12 @@
 // vezaza-calc report: runs a report's print handler on the system locale's default paper
 // (A4 or Letter, no unprintable border) and writes the pages to a PDF file. It needs no
 // display: without one it draws on Qt's offscreen platform.
+#include "cli/calcoptions.h"
 #include "cli/command.h"
+#include "reports/answerreport.h"
 #include "reports/render.h"
 #include "reports/repsys.h"
+#include "reports/statlist.h"
 #include "reports/stattables.h"
 #include "support/sysinfo.h"
 
@@ -12,33 +15,75 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <map>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace vezaza::cli {
 
 namespace {
 
-constexpr const char *ReportUsage =
-    "vezaza-calc report normal|t --pdf FILE\n"
-    "  normal: the standard normal table; t: the critical values of Student's t";
+const std::string ReportUsage =
+    std::string("vezaza-calc report normal|t --pdf FILE\n"
+                "vezaza-calc report answer --pdf FILE ") +
+    CalcOptionsUsage +
+    "\n"
+    "vezaza-calc report binomial|factorials|permutations --n N --pdf FILE\n"
+    "  normal: the standard normal table; t: the critical values of Student's t;\n"
+    "  answer: the answer report of the analysis the options describe (as calc takes them);\n"
+    "  binomial, factorials, permutations: the list for 0..N (N from 0 to 1547)";
 
-// The options of one run: "--name value" pairs.
-using TReportOptions = std::map<std::string, std::string>;
-
-// A report the tool can write: the name on the command line, the report's title, the options
-// it takes besides --pdf, and its print handler made from those options.
+// A report the tool can write: the name on the command line, the report's title, and its
+// print handler made from the options besides --pdf. MakeHandler gives nothing when the
+// report cannot be made; the reason is then on standard error.
 struct TReportKind {
   std::string Name;
   QString Title;
-  std::vector<std::string> Options;
-  std::function<TPrintHandler(const TReportOptions &)> MakeHandler;
+  std::function<std::optional<TPrintHandler>(const std::vector<std::string> &options)> MakeHandler;
 };
+
+// A report that takes no options.
+std::optional<TPrintHandler> Fixed(const std::vector<std::string> &options,
+                                   const TPrintHandler &handler) {
+  if (!options.empty())
+    throw UsageError{"unexpected argument '" + options.front() + "'"};
+  return handler;
+}
+
+// Calculates first, as the main window's Print Answer does; no report when it fails.
+std::optional<TPrintHandler> AnswerHandler(const std::vector<std::string> &options) {
+  const TCalcOptions calc = ParseCalcOptions(options);
+  auto state = std::make_shared<AnalysisState>();
+  LayOutAnalysis(*state, calc);
+  if (!CalculateOrReport(*state))
+    return std::nullopt;
+  return [state](TReportCanvas &report) { PrintAnswerReport(report, *state); };
+}
+
+std::optional<TPrintHandler> ListHandler(int kind, const std::vector<std::string> &options) {
+  if (options.size() != 2 || options[0] != "--n")
+    throw UsageError{"the list reports take --n N"};
+  const std::optional<int> n = ReadListN(options[1]);
+  if (!n)
+    return std::nullopt;
+  auto rows = std::make_shared<std::vector<std::string>>(BuildStatList(kind, *n));
+  const QString heading = QString::fromStdString(ListCaption(kind, *n));
+  return [=](TReportCanvas &report) { PrintList(report, heading, kind, *rows); };
+}
 
 const std::vector<TReportKind> &ReportKinds() {
   static const std::vector<TReportKind> kinds = {
-      {"normal", QStringLiteral("Normal Table"), {}, [](auto &) { return PrintNormalTable; }},
-      {"t", QStringLiteral("Critical t Table"), {}, [](auto &) { return PrintCriticalTTable; }},
+      {"normal", QStringLiteral("Normal Table"),
+       [](auto &options) { return Fixed(options, PrintNormalTable); }},
+      {"t", QStringLiteral("Critical t Table"),
+       [](auto &options) { return Fixed(options, PrintCriticalTTable); }},
+      {"answer", QStringLiteral("PDF Details"), AnswerHandler},
+      {"binomial", QString::fromStdString(ListReportTitle(lkBinomialCoefficients)),
+       [](auto &options) { return ListHandler(lkBinomialCoefficients, options); }},
+      {"factorials", QString::fromStdString(ListReportTitle(lkFactorials)),
+       [](auto &options) { return ListHandler(lkFactorials, options); }},
+      {"permutations", QString::fromStdString(ListReportTitle(lkPermutations)),
+       [](auto &options) { return ListHandler(lkPermutations, options); }},
   };
   return kinds;
 }
@@ -50,22 +95,22 @@ const TReportKind &FindKind(const std::string &name) {
   throw UsageError{"unknown report '" + name + "'"};
 }
 
-TReportOptions ParseOptions(const TReportKind &kind, const std::vector<std::string> &args) {
-  TReportOptions options;
+// Takes "--pdf FILE" out of the arguments after the report's name; the rest are the
+// report's own options.
+std::string TakePdfFile(const std::vector<std::string> &args, std::vector<std::string> &rest) {
+  std::optional<std::string> pdf;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string &a = args[i];
-    const std::string name = a.rfind("--", 0) == 0 ? a.substr(2) : std::string();
-    const bool known = name == "pdf" || std::find(kind.Options.begin(), kind.Options.end(), name) !=
-                                            kind.Options.end();
-    if (!known)
-      throw UsageError{"unexpected argument '" + a + "'"};
+    if (args[i] != "--pdf") {
+      rest.push_back(args[i]);
+      continue;
+    }
     if (i + 1 >= args.size())
-      throw UsageError{a + " needs a value"};
-    options[name] = args[++i];
+      throw UsageError{"--pdf needs a value"};
+    pdf = args[++i];
   }
-  if (!options.contains("pdf") || options["pdf"].empty())
+  if (!pdf || pdf->empty())
     throw UsageError{"--pdf FILE is required"};
-  return options;
+  return *pdf;
 }
 
 // Without a display Qt would abort; draw offscreen instead, with a private runtime folder.
@@ -82,8 +127,11 @@ int RunReportCommand(const std::vector<std::string> &args) {
   if (args.empty())
     throw UsageError{"no report given"};
   const TReportKind &kind = FindKind(args[0]);
-  const TReportOptions options = ParseOptions(kind, args);
-  const TPrintHandler handler = kind.MakeHandler(options);
+  std::vector<std::string> options;
+  const std::string pdf = TakePdfFile(args, options);
+  const std::optional<TPrintHandler> handler = kind.MakeHandler(options);
+  if (!handler)
+    return exitError;
 
   QTemporaryDir runtime;
   PrepareHeadlessPlatform(runtime);
@@ -93,10 +141,9 @@ int RunReportCommand(const std::vector<std::string> &args) {
   QGuiApplication app(argc, argv);
   SetOwnerName(ReadOwnerName());
 
-  const auto pages = GenerateReport(handler, DefaultPaperGeometry(), {}, nullptr);
-  const QString file = QString::fromLocal8Bit(options.at("pdf"));
-  if (!pages || !WriteReportPdf(*pages, file, kind.Title)) {
-    std::cerr << "Cannot write the PDF file " << options.at("pdf") << "\n";
+  const auto pages = GenerateReport(*handler, DefaultPaperGeometry(), {}, nullptr);
+  if (!pages || !WriteReportPdf(*pages, QString::fromLocal8Bit(pdf), kind.Title)) {
+    std::cerr << "Cannot write the PDF file " << pdf << "\n";
     return exitError;
   }
   return exitOk;

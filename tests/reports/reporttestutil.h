@@ -4,7 +4,13 @@
 #include "reports/reportpage.h"
 
 #include <QString>
+#include <ostream>
 #include <vector>
+
+// Shows texts readably in test failures.
+inline void PrintTo(const QString &text, std::ostream *out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace vezaza::test {
 

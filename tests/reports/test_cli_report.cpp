@@ -1,5 +1,5 @@
-// vezaza-calc report writes the tables as PDF files without a display; the text read back
-// with pdftotext shows every row and the known values.
+// vezaza-calc report writes the tables, the answer report and the lists as PDF files without
+// a display; the text read back with pdftotext shows every row and the known values.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -56,11 +56,11 @@ protected:
       fs::remove_all(dir);
   }
   // Writes the report with no display and returns the PDF's text laid out as on the page.
-  std::string Report(const std::string &kind) {
+  std::string Report(const std::string &kind, const std::string &options = {}) {
     const std::string pdf = (dir / (kind + ".pdf")).string();
     const TRun run = RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Calc() +
-                              " report " + kind + " --pdf " + pdf);
-    EXPECT_EQ(run.status, 0);
+                              " report " + kind + " --pdf " + pdf + " " + options);
+    EXPECT_EQ(run.status, 0) << kind << " " << options;
     return RunShell("pdftotext -layout " + pdf + " -").out;
   }
   fs::path dir;
@@ -111,6 +111,41 @@ TEST_F(CliReport, NormalTableShowsTheAreaAtOnePointNineSix) {
   EXPECT_EQ(rows[40][0], "4.0");
 }
 
+// The answer report of the analysis the options describe, calculated first.
+TEST_F(CliReport, AnswerReportOfAnInverseFProblem) {
+  const std::string text = Report("answer", "--dist 10 --range 5 --fix B --mean 3 --sdev 10 "
+                                            "--a 0.9 --b 5 --decimals 4");
+  for (const char *line :
+       {"VEZAZA™ Ridazira", "Distribution Type: Inverse F-Distribution", "Range: P (A < X < B)",
+        "Degrees of Freedom 1: 3", "Degrees of Freedom 2: 10", "Probability: 0.9000", "B: 5.0000",
+        "Result", "Page 1."})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  // The solved lower end A, with the chosen four decimals.
+  EXPECT_TRUE(std::regex_search(text, std::regex("\nA: 0\\.\\d{4}\n"))) << text;
+}
+
+TEST_F(CliReport, AnswerReportPrintsTheSymbols) {
+  const std::string text = Report("answer", "--dist 0 --range 12 --mean 0 --sdev 1 --a -1 --b 1");
+  for (const char *line :
+       {"Range: P (X ≤ A or X ≥ B)", "Mean (μ): 0.0000000", "Standard Deviation (σ): 1.0000000"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// A failing calculation prints the error as calc does and writes no file.
+TEST_F(CliReport, FailingCalculationWritesNoReport) {
+  const std::string pdf = (dir / "answer.pdf").string();
+  const std::string args = " --dist 2 --range 0 --mean 1.5 --sdev 10 --a 3";
+  // Standard error only.
+  const TRun report = RunShell("(env -u DISPLAY " + Calc() + " report answer --pdf " + pdf + args +
+                               " 2>&1 1>/dev/null)");
+  EXPECT_EQ(report.status, 1);
+  EXPECT_EQ(report.out, "p must be in [0, 1]\n");
+  EXPECT_FALSE(fs::exists(pdf));
+  const TRun calc = RunShell("(" + Calc() + " calc" + args + " 2>&1 1>/dev/null)");
+  EXPECT_EQ(calc.status, 1);
+  EXPECT_EQ(calc.out, report.out);
+}
+
 TEST_F(CliReport, BadUsageAndUnwritableFiles) {
   struct Case {
     std::string args;
@@ -123,6 +158,12 @@ TEST_F(CliReport, BadUsageAndUnwritableFiles) {
       {"report t --pdf", 2},
       {"report normal --n 5 --pdf x.pdf", 2},
       {"report normal --pdf " + (dir / "missing" / "x.pdf").string(), 1},
+      {"report answer --pdf x.pdf --range 1", 2},
+      {"report answer --pdf x.pdf --dist 0 --range 1 --c 2", 2},
+      {"report factorials --pdf x.pdf", 2},
+      {"report factorials --n --pdf x.pdf", 2},
+      {"report factorials --n five --pdf x.pdf", 2},
+      {"report factorials --n 1548 --pdf x.pdf", 1},
   };
   for (const Case &k : cases)
     EXPECT_EQ(RunShell("env -u DISPLAY " + Calc() + " " + k.args).status, k.status) << k.args;

@@ -1,0 +1,49 @@
+// Options shared by the subcommands. The options that describe one analysis, used by `calc`
+// and `report answer`: the distribution, range type, fixed end, decimal places and the texts
+// typed into the fields Mean, SDev, A and B. The list's N and kind, used by `list` and the
+// list reports.
+#pragma once
+
+#include "analysis/analysisstate.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vezaza::cli {
+
+// The usage lines of the options.
+inline constexpr const char *CalcOptionsUsage =
+    "--dist D --range R [--fix A|B] [--decimals N] [--high-precision]\n"
+    "    [--mean T] [--sdev T] [--a T] [--b T]";
+
+struct TCalcOptions {
+  int Distribution = -1;
+  int RangeType = -1;
+  int FixEnd = feFixA;
+  std::optional<int> Decimals;
+  bool HighPrecision = false;
+  std::optional<std::string> Mean, SDev, A, B;
+};
+
+// Reads the options; anything else, a missing value or a missing --dist or --range is bad
+// usage (UsageError).
+TCalcOptions ParseCalcOptions(const std::vector<std::string> &args);
+
+// Lays out the distribution and range type as the main window does and types the texts into
+// the fields, each read by its field's kind as on leaving the field.
+void LayOutAnalysis(AnalysisState &state, const TCalcOptions &options);
+
+// Runs Calculate. When it fails the error box's text (or the refusal message) goes to
+// standard error and the result is false.
+bool CalculateOrReport(AnalysisState &state);
+
+// The list's N: a whole number (else bad usage) from 0 to 1547. Outside that range the
+// main window's warning goes to standard error and the result is empty.
+std::optional<int> ReadListN(const std::string &text);
+
+// The list kind named on the command line: "binomial", "factorials" or "permutations"
+// (else bad usage).
+int ListKindFromName(const std::string &name);
+
+} // namespace vezaza::cli

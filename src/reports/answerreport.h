@@ -1,0 +1,18 @@
+// The answer report ("PDF Details"): the current analysis as the main window shows it, one
+// page: distribution, range, parameters, bounds and the result.
+#pragma once
+
+#include "analysis/analysisstate.h"
+#include "reports/canvas.h"
+
+#include <QString>
+
+namespace vezaza {
+
+// The printed range expression of a range type ("P (X < A)", "P (A \u2264 X < B)", ...).
+QString RangeExpression(int rangeType);
+
+// Lays out the answer report from the fields' texts as they are shown, even when empty.
+void PrintAnswerReport(TReportCanvas &report, const AnalysisState &state);
+
+} // namespace vezaza
