@@ -1,45 +1,22 @@
 // vezaza-calc report writes the tables, the answer report and the lists as PDF files without
 // a display; the text read back with pdftotext shows every row and the known values.
+#include "reports/clitestutil.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
+using vezaza::test::Calc;
+using vezaza::test::RunShell;
+using vezaza::test::TRun;
 
 namespace {
-
-struct TRun {
-  int status = -1;
-  std::string out;
-};
-
-TRun RunShell(const std::string &command) {
-  TRun run;
-  FILE *pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (!pipe)
-    return run;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-    run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::string Calc() {
-  const char *dir = std::getenv("VEZAZA_BIN_DIR");
-  const fs::path bin = dir ? fs::path(dir) : fs::read_symlink("/proc/self/exe").parent_path();
-  return (bin / "vezaza-calc").string();
-}
 
 // A private folder for the PDF files, removed afterwards.
 class CliReport : public ::testing::Test {
@@ -144,6 +121,33 @@ TEST_F(CliReport, FailingCalculationWritesNoReport) {
   const TRun calc = RunShell("(" + Calc() + " calc" + args + " 2>&1 1>/dev/null)");
   EXPECT_EQ(calc.status, 1);
   EXPECT_EQ(calc.out, report.out);
+}
+
+// A list read back: the caption as heading on every page, the heads, every row once.
+TEST_F(CliReport, PermutationsListOverSeveralPages) {
+  const std::string text = Report("permutations", "--n 120");
+  const auto pages = std::count(text.begin(), text.end(), '\f');
+  EXPECT_GE(pages, 2);
+  std::size_t headings = 0, heads = 0;
+  std::vector<std::string> rows;
+  const std::regex row("^(\\d+) +(\\S+)$");
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    line = std::regex_replace(line, std::regex("^[\\s\f]+|\\s+$"), "");
+    std::smatch m;
+    if (line == "Permutations for N = 120")
+      ++headings;
+    else if (std::regex_match(line, std::regex("Value +Permutations")))
+      ++heads;
+    else if (std::regex_match(line, m, row))
+      rows.push_back(m[1].str() + "|" + m[2].str());
+  }
+  EXPECT_EQ(headings, static_cast<std::size_t>(pages));
+  EXPECT_EQ(heads, static_cast<std::size_t>(pages));
+  ASSERT_EQ(rows.size(), 121u);
+  EXPECT_EQ(rows[0], "0|1");
+  EXPECT_EQ(rows[3], "3|1685040"); // 120 * 119 * 118
+  EXPECT_EQ(rows[120].substr(0, 4), "120|");
 }
 
 TEST_F(CliReport, BadUsageAndUnwritableFiles) {

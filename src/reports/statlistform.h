@@ -1,0 +1,60 @@
+// The list window: the rows of a combinatorial list in two columns "N" and "Value" with
+// grid lines on the read-only colour, an OK button and a Print button that prints exactly
+// the rows shown. The Show... operations build the list under the wait window and show it
+// modally.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QPushButton;
+class QTableView;
+
+namespace vezaza {
+
+class TStatListForm : public QDialog {
+  Q_OBJECT
+
+public:
+  TStatListForm(int listKind, int n, std::vector<std::string> rows, QWidget *parent = nullptr);
+
+  static constexpr int ClientWidth = 315;
+  static constexpr int ClientHeight = 361;
+  static constexpr int ListHeight = 324;
+
+  int ListKind() const { return Kind; }
+  const std::vector<std::string> &Rows() const { return ListRows; }
+
+public slots:
+  // Runs the list report ("Binomial Coefficients", "Factorials" or "Permutations").
+  void PrintBtnClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
+private:
+  QTableView *CreateList();
+
+  int Kind;
+  std::vector<std::string> ListRows;
+  QTableView *LB = nullptr;
+  QPushButton *OKBtn = nullptr;
+  QPushButton *PrintBtn = nullptr;
+};
+
+// Runs build while the wait window is on screen; the wait window closes also when build
+// throws, and the error goes on to the caller.
+std::vector<std::string>
+BuildUnderWaitWindow(const std::function<std::vector<std::string>()> &build);
+
+// Builds the list for 0 .. n (the caller keeps n within 0..1547) and shows it; returns when
+// the list window is closed. listKind: 0 binomial coefficients, 1 factorials, 2 permutations.
+void ShowStatList(int listKind, int n);
+void ShowBinomialCoefficients(int n);
+void ShowFactorials(int n);
+void ShowPermutations(int n);
+
+} // namespace vezaza
