@@ -3,6 +3,7 @@
 #include "controls/kvtedit.h"
 #include "controls/kvtmessages.h"
 #include "controls/numtext.h"
+#include "prefs/applyprefs.h"
 #include "prefs/preferenceset.h"
 #include "reports/pageview.h"
 #include "reports/render.h"
@@ -75,8 +76,12 @@ TKVTRPPreviewForm::TKVTRPPreviewForm(TRepSys &repSys, const std::vector<TReportP
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(CreateToolBar1());
-  layout->addWidget(CreateToolBar2());
+  QToolBar *bar1 = CreateToolBar1();
+  QToolBar *bar2 = CreateToolBar2();
+  layout->addWidget(bar1);
+  layout->addWidget(bar2);
+  ApplyPreferencesToChildren(bar1);
+  ApplyPreferencesToChildren(bar2);
   layout->addLayout(pageArea, 1);
   for (QWidget *w : {static_cast<QWidget *>(Scroll), static_cast<QWidget *>(ZoomEdit),
                      static_cast<QWidget *>(PageEdit)})

@@ -1,6 +1,7 @@
 #include "reports/setupform.h"
 
 #include "controls/kvtlabel.h"
+#include "prefs/applyprefs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -81,6 +82,7 @@ TKVTRPSetupForm::TKVTRPSetupForm(TRepSys &repSys, TSetupMode mode, int pageCount
     ShowPrintRangeMode();
   auto *help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, &TKVTRPSetupForm::HelpBtnClick);
+  ApplyPreferencesToChildren(this);
 }
 
 void TKVTRPSetupForm::CreateControls() {
