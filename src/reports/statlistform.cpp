@@ -12,8 +12,22 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTableView>
+#include <cstdlib>
 
 namespace vezaza {
+
+// Draws the list's grid lines in its own colour.
+class TGridStyle : public QProxyStyle {
+public:
+  QColor Colour;
+
+  int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                QStyleHintReturn *returnData) const override {
+    if (hint == SH_Table_GridLineColor)
+      return static_cast<int>(Colour.rgba());
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
 
 namespace {
 
@@ -56,16 +70,17 @@ private:
   const std::vector<std::string> &Rows;
 };
 
-// Grid lines in the system's grey-text colour.
-class TGridStyle : public QProxyStyle {
-public:
-  int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                QStyleHintReturn *returnData) const override {
-    if (hint == SH_Table_GridLineColor)
-      return static_cast<int>(ToQColor(clGrayText).rgba());
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
+// The system's grey-text colour. Where that grey is too light to show on the list's
+// background (some desktop styles use a pale grey for disabled text), a grey halfway between
+// it and the text colour.
+QColor GridColour(const QColor &background, const QColor &text) {
+  constexpr int leastContrast = 64;
+  const QColor grey = ToQColor(clGrayText);
+  if (std::abs(grey.lightness() - background.lightness()) >= leastContrast)
+    return grey;
+  return QColor((grey.red() + text.red()) / 2, (grey.green() + text.green()) / 2,
+                (grey.blue() + text.blue()) / 2);
+}
 
 QPushButton *Button(const char *name, const QString &caption, QWidget *parent) {
   auto *button = new QPushButton(caption, parent);
@@ -99,9 +114,9 @@ QTableView *TStatListForm::CreateList() {
   auto *list = new QTableView(this);
   list->setObjectName(QStringLiteral("LB"));
   list->setGeometry(0, 0, ClientWidth, ListHeight);
-  auto *style = new TGridStyle;
-  style->setParent(list);
-  list->setStyle(style);
+  GridStyle = new TGridStyle;
+  GridStyle->setParent(list);
+  list->setStyle(GridStyle);
   list->setModel(new TStatListModel(ListRows, list));
   list->setShowGrid(true);
   list->setGridStyle(Qt::SolidLine);
@@ -131,6 +146,7 @@ void TStatListForm::showEvent(QShowEvent *event) {
   QPalette palette = LB->palette();
   palette.setColor(QPalette::Base, ToQColor(PreferenceSet().ReadOnlyColour));
   LB->setPalette(palette);
+  GridStyle->Colour = GridColour(palette.color(QPalette::Base), palette.color(QPalette::Text));
   QDialog::showEvent(event);
 }
 

@@ -14,6 +14,8 @@ class QTableView;
 
 namespace vezaza {
 
+class TGridStyle;
+
 class TStatListForm : public QDialog {
   Q_OBJECT
 
@@ -43,6 +45,7 @@ private:
   QTableView *LB = nullptr;
   QPushButton *OKBtn = nullptr;
   QPushButton *PrintBtn = nullptr;
+  TGridStyle *GridStyle = nullptr;
 };
 
 // Runs build while the wait window is on screen; the wait window closes also when build

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -167,6 +168,27 @@ TEST(StatListForm, Layout) {
   EXPECT_GE(print->y(), 324);
   EXPECT_LT(print->geometry().right(), ok->x());
   EXPECT_LE(ok->geometry().right(), 315);
+  PreferenceSet() = EnhancedDefaults();
+}
+
+// Grid lines in the system's grey-text colour, or a darker grey where that one would not show
+// on the read-only colour.
+TEST(StatListForm, GridLinesShowOnTheBackground) {
+  const QColor grey = ToQColor(clGrayText);
+  for (TColor background : {RGBColour(255, 255, 255), RGBColour(0, 0, 0), RGBColour(40, 40, 40),
+                            EnhancedDefaults().ReadOnlyColour}) {
+    PreferenceSet().ReadOnlyColour = background;
+    TStatListForm form(lkFactorials, 3, BuildStatList(lkFactorials, 3));
+    form.show();
+    auto *list = form.findChild<QTableView *>("LB");
+    const QColor grid = QColor::fromRgba(
+        static_cast<QRgb>(list->style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, list)));
+    const int contrast = std::abs(grid.lightness() - ToQColor(background).lightness());
+    EXPECT_GE(contrast, 64) << qPrintable(ToQColor(background).name());
+    if (std::abs(grey.lightness() - ToQColor(background).lightness()) >= 64) {
+      EXPECT_EQ(grid, grey);
+    }
+  }
   PreferenceSet() = EnhancedDefaults();
 }
 
