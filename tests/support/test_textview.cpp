@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdlib>
 #include <unistd.h>
 
 using namespace vezaza;
@@ -258,6 +261,29 @@ TEST_F(TextViewTest, CancellingTheReportSetupStillClosesTheViewer) {
     EXPECT_EQ(form.result(), QDialog::Accepted);
   }));
   EXPECT_EQ(setups, 1);
+}
+
+// The program's own documents, copied next to it by the build, open under the captions the
+// menu gives them and fit the viewer's width without scrolling sideways.
+TEST_F(TextViewTest, ProgramDocumentsOpenNextToTheProgram) {
+  const char *binDir = std::getenv("VEZAZA_BIN_DIR");
+  if (!binDir)
+    GTEST_SKIP() << "VEZAZA_BIN_DIR is not set (run through CTest)";
+  const std::pair<const char *, const char *> documents[] = {{"License.Txt", "License Agreement"},
+                                                             {"Readme.Txt", "README File"},
+                                                             {"PDFNew.Txt", "What's New File"}};
+  for (const auto &[file, caption] : documents) {
+    QString text;
+    int sideways = -1;
+    EXPECT_TRUE(Show(QDir(binDir).filePath(file), caption, [&](TTFViewForm &form) {
+      auto *tf = form.findChild<QPlainTextEdit *>("TF");
+      text = tf->toPlainText();
+      sideways = tf->horizontalScrollBar()->maximum();
+    })) << file;
+    EXPECT_GT(text.size(), 500) << file;
+    EXPECT_EQ(sideways, 0) << file;
+  }
+  EXPECT_TRUE(messages.empty());
 }
 
 } // namespace
