@@ -80,6 +80,7 @@ void TPDFMainForm::FormDestroy() {
 }
 
 void TPDFMainForm::ApplyPreferences() {
+  state_.HighPrecision = PreferenceSet().HighPrecision;
   ApplyPreferencesToChildren(mainToolBar_);
   ApplyPreferencesToChildren(panel_);
   ApplyHintState(PreferenceSet().HintState);

@@ -7,10 +7,13 @@
 #include "controls/localeinit.h"
 #include "help/helpsystem.h"
 #include "prefs/hints.h"
+#include "prefs/prefform.h"
 #include "prefs/settingsstore.h"
 #include "reports/reportwindows.h"
 #include "reports/setupform.h"
+#include "support/aboutbox.h"
 #include "support/sysinfo.h"
+#include "support/textview.h"
 
 #include <stdexcept>
 
@@ -42,6 +45,11 @@ void PrepareProgram() {
   TMainWindowCommands &commands = MainWindowCommands();
   commands.ShowCalculator = [](const std::string &caption, long double &value) {
     return ShowCalculator(caption, value);
+  };
+  commands.ShowPreferences = [] { ShowPreferencesDialog(); };
+  commands.ShowAbout = [] { ShowAboutBox(); };
+  commands.ShowTextFile = [](const std::string &file, const std::string &caption) {
+    ShowTextFile(file, caption);
   };
 }
 

@@ -131,6 +131,8 @@ QString TColourPicker::CustomEntryCaption() {
 TColourPicker::TColourPicker(QWidget *parent) : QComboBox(parent) {
   setIconSize(SwatchSize);
   setMaxVisibleItems(16);
+  // Some styles show every entry of a popup at once; a scrolling list keeps it on screen.
+  setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   // As wide as a custom colour's name; longer names show in full in the open list.
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   setMinimumContentsLength(14);
