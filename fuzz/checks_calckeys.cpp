@@ -1,0 +1,128 @@
+// Rules of the calculator engine under any key sequence: both displays hold 1 to 16
+// characters; the operands, the memory and the current value are finite; "Error!" is shown
+// only with the number being typed and both stacks emptied; only the right bracket passes a
+// failure on, and only after entering the error state.
+#include "fuzzchecks.h"
+
+#include "calculator/engine.h"
+#include "calculator/keys.h"
+#include "controls/numtext.h"
+#include "stats/errors.h"
+
+#include <cmath>
+#include <vector>
+
+namespace vezaza::fuzz {
+
+namespace {
+
+// Key codes beyond the keypad's named keys: the window's other calls into the engine.
+enum TExtraCall {
+  ecDecimals = 10 + 30, // the keypad's 30 named keys follow the ten digits
+  ecThousands,
+  ecPaste,
+  ecPickHistory,
+  ecSetMemory,
+  ecCallCount
+};
+
+class TKeyReader {
+public:
+  TKeyReader(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
+  bool AtEnd() const { return pos_ >= size_; }
+  std::uint8_t Byte() { return AtEnd() ? 0 : data_[pos_++]; }
+  // A text of up to 31 bytes, its length first.
+  std::string Text() {
+    std::string text;
+    for (int n = Byte() % 32; n > 0 && !AtEnd(); --n)
+      text += static_cast<char>(Byte());
+    return text;
+  }
+
+private:
+  const std::uint8_t *data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+std::string CheckDisplays(const TCalcEngine &engine) {
+  for (const std::string *display : {&engine.ValueDisplay(), &engine.MemoryDisplay()})
+    if (display->empty() || display->size() > static_cast<std::size_t>(DisplayWidth))
+      return "a display holds \"" + *display + "\"";
+  if (!std::isfinite(engine.Memory()))
+    return "the memory is not finite";
+  for (long double v : engine.Values())
+    if (!std::isfinite(v))
+      return "an operand is not finite";
+  if (const auto current = engine.CurrentValue(); current && !std::isfinite(*current))
+    return "the current value is not finite";
+  const bool emptied = engine.Values().empty() && engine.Ops().empty() && engine.Entry().empty();
+  if (engine.ValueDisplay() == ErrorDisplayText && !emptied)
+    return "\"Error!\" shown with something left on the stacks";
+  return {};
+}
+
+// Presses the key of one code; true when the key passed a failure on.
+bool Press(TCalcEngine &engine, int code, TKeyReader &in, const std::vector<std::string> &names) {
+  if (code < 10) {
+    engine.Digit(code);
+  } else if (code < ecDecimals) {
+    try {
+      PressKey(engine, names[static_cast<std::size_t>(code - 10)]);
+    } catch (const EGeneralError &) {
+      return true;
+    }
+  } else if (code == ecDecimals) {
+    engine.SetDecimals(in.Byte() % 24 - 2);
+  } else if (code == ecThousands) {
+    engine.ToggleThousandsSep();
+  } else if (code == ecPaste) {
+    engine.Paste(in.Text());
+  } else if (code == ecPickHistory) {
+    engine.PickHistory(in.Text());
+  } else {
+    engine.SetMemory(TextToReal(in.Text()));
+  }
+  return false;
+}
+
+// The last keys pressed, for the failure report.
+std::string Tail(const std::string &trail) {
+  return trail.size() > 300 ? "..." + trail.substr(trail.size() - 300) : trail;
+}
+
+} // namespace
+
+std::string CheckCalcKeys(const std::uint8_t *data, std::size_t size) {
+  static const std::vector<std::string> names = KeyNames();
+  if (names.size() != ecDecimals - 10)
+    return "the keypad's key list changed: update the key codes";
+  TKeyReader in(data, size);
+  TFormatSettings &fs = FormatSettings();
+  fs = TFormatSettings{};
+  if (in.Byte() & 1) {
+    fs.DecimalSeparator = ',';
+    fs.ThousandSeparator = '.';
+  }
+  TCalcEngine engine;
+  std::string trail;
+  try {
+    while (!in.AtEnd()) {
+      const int code = in.Byte() % ecCallCount;
+      trail += (code < 10           ? std::to_string(code)
+                : code < ecDecimals ? names[static_cast<std::size_t>(code - 10)]
+                                    : "#" + std::to_string(code)) +
+               " ";
+      const bool passedOn = Press(engine, code, in, names);
+      if (passedOn && engine.ValueDisplay() != ErrorDisplayText)
+        return "a failure passed on without the error state after: " + Tail(trail);
+      if (std::string failure = CheckDisplays(engine); !failure.empty())
+        return failure + " after: " + Tail(trail);
+    }
+  } catch (const std::exception &e) {
+    return std::string("exception ") + e.what() + " after: " + Tail(trail);
+  }
+  return {};
+}
+
+} // namespace vezaza::fuzz
