@@ -126,9 +126,19 @@ void TRepSys::ReleasePrinter() {
 }
 
 bool TRepSys::PrinterInstalled() {
+  QPrinter &printer = Printer();
+  // The print system may have come up, or lost the printer named, since the printer object
+  // was made: one that names no installed printer (and writes no file) takes the system's
+  // default printer of now.
+  if (QPrinterInfo::printerInfo(printer.printerName()).isNull() &&
+      printer.outputFileName().isEmpty()) {
+    const QString name = QPrinterInfo::defaultPrinterName();
+    if (!name.isEmpty())
+      printer.setPrinterName(name);
+  }
   // A printer object for a missing printer still says it is valid; ask the print system.
-  return Printer().outputFormat() == QPrinter::NativeFormat &&
-         !QPrinterInfo::printerInfo(Printer().printerName()).isNull();
+  return printer.outputFormat() == QPrinter::NativeFormat &&
+         !QPrinterInfo::printerInfo(printer.printerName()).isNull();
 }
 
 std::unique_ptr<IReportStatus> TRepSys::OpenStatus(QObject *owner) {
@@ -153,12 +163,14 @@ void TRepSys::Execute(QObject *owner) {
     pages = GenerateReport(OnPrint, geometry, SystemFiler.StatusFormat, status.get());
     if (!pages)
       return;
-    if (ReportDest == rdPrinter) {
+    if (ReportDest == rdPrinter && PrinterInstalled()) {
       PrintWithStatus(*pages, status.get());
       return;
     }
   }
-  if (ReportDest == rdPreview && OverridePreview)
+  // A printer that went away after it was chosen (its print system stopped) leaves the
+  // preview, so the pages are not lost without a word.
+  if (ReportDest != rdFile && OverridePreview)
     OverridePreview(*this, *pages, owner);
 }
 

@@ -1,0 +1,68 @@
+#include "reliability/cupsscheduler.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <cstdlib>
+
+namespace vezaza::test {
+
+namespace {
+
+QString Script() {
+  const char *source = std::getenv("VEZAZA_SOURCE_DIR");
+  return QString::fromLocal8Bit(source ? source : VEZAZA_SOURCE_DIR_FALLBACK) +
+         QStringLiteral("/scripts/cups-test-env");
+}
+
+} // namespace
+
+TCupsScheduler::TCupsScheduler() {
+  const QByteArray given = qgetenv("VEZAZA_CUPS_DIR");
+  if (!given.isEmpty()) {
+    folder_ = QString::fromLocal8Bit(given);
+  } else {
+    own_ = std::make_unique<QTemporaryDir>();
+    folder_ = own_->path();
+  }
+  qputenv("CUPS_SERVER", (folder_ + QStringLiteral("/cups.sock")).toLocal8Bit());
+}
+
+TCupsScheduler::~TCupsScheduler() {
+  if (own_)
+    Stop();
+}
+
+bool TCupsScheduler::RunScript(const QStringList &arguments) {
+  const QString command = arguments.front();
+  QProcess script;
+  script.start(Script(), arguments);
+  if (!script.waitForFinished(30000)) {
+    script.kill();
+    script.waitForFinished();
+    failure_ = command + QStringLiteral(": cups-test-env did not finish");
+    return false;
+  }
+  failure_ = QString::fromLocal8Bit(script.readAllStandardError());
+  return script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+}
+
+bool TCupsScheduler::Start() {
+  // The test's own process id: should the test die, the script stops the scheduler.
+  return RunScript(
+      {QStringLiteral("start"), folder_, QString::number(QCoreApplication::applicationPid())});
+}
+
+void TCupsScheduler::Stop() {
+  RunScript({QStringLiteral("stop"), folder_});
+}
+
+QString PdfText(const QString &file) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), file, QStringLiteral("-")});
+  if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+    return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+} // namespace vezaza::test

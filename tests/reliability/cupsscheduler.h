@@ -1,0 +1,42 @@
+// A private CUPS scheduler for the printing tests, run by scripts/cups-test-env: its own
+// folder, its own socket, one PDF queue "TESTPDF" that is its default and writes every job to
+// Folder()/out/job.pdf. Under `cups-test-env run` the folder comes from VEZAZA_CUPS_DIR;
+// otherwise a temporary folder is made. CUPS_SERVER must name the socket before the program
+// first asks the print system anything, so the tests set it at the start of the run.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace vezaza::test {
+
+class TCupsScheduler {
+public:
+  TCupsScheduler();
+  ~TCupsScheduler();
+
+  // Starts the scheduler (and its queue) and waits until it runs; true on success.
+  bool Start();
+  // Stops it by its process id and waits until it has gone.
+  void Stop();
+
+  const QString &Folder() const { return folder_; }
+  QString JobFile() const { return folder_ + QStringLiteral("/out/job.pdf"); }
+  // What went wrong in the last Start or Stop.
+  const QString &Failure() const { return failure_; }
+
+private:
+  bool RunScript(const QStringList &arguments);
+
+  std::unique_ptr<QTemporaryDir> own_;
+  QString folder_;
+  QString failure_;
+};
+
+// The text of a PDF file as pdftotext -layout reads it; empty when it cannot be read.
+QString PdfText(const QString &file);
+
+} // namespace vezaza::test

@@ -1,0 +1,236 @@
+// Printing through the real print path: the report system with the program's setup, status
+// and preview windows, Qt's print support and a private CUPS scheduler whose PDF queue writes
+// each job to a file that pdftotext reads back. The setup window is driven with mouse clicks
+// as a user would. Also: no scheduler at all, a scheduler that stops between two reports or
+// after Printer was chosen, and one that starts after the program made its printer object.
+#include "analysis/analysisstate.h"
+#include "controls/kvtmessages.h"
+#include "reliability/cupsscheduler.h"
+#include "reliability/modaldriver.h"
+#include "reports/answerreport.h"
+#include "reports/previewform.h"
+#include "reports/reportwindows.h"
+#include "reports/setupform.h"
+#include "reports/stattables.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vezaza;
+using namespace vezaza::test;
+
+namespace {
+
+TCupsScheduler &Scheduler() {
+  static TCupsScheduler scheduler;
+  return scheduler;
+}
+
+// CUPS_SERVER has to name the private socket before anything asks the print system.
+class SchedulerEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override { Scheduler(); }
+  void TearDown() override { Scheduler().Stop(); }
+};
+const auto *const environment = ::testing::AddGlobalTestEnvironment(new SchedulerEnvironment);
+
+// What the setup window showed, and what happened to the windows of one report.
+struct TReportRun {
+  QString PrinterLabel;
+  bool PrinterOffered = false;
+  bool PreviewShown = false;
+  QStringList Windows;
+  bool TimedOut = false;
+  qint64 Milliseconds = 0;
+};
+
+// The rows of a printed table: a row number or x value, then ten numbers.
+QStringList TableRows(const QString &text) {
+  static const QRegularExpression row(
+      QStringLiteral("^\\s*([0-9.]+)(\\s+[0-9]+\\.[0-9]+){10}\\s*$"),
+      QRegularExpression::MultilineOption);
+  QStringList firsts;
+  for (auto it = row.globalMatch(text); it.hasNext();)
+    firsts << it.next().captured(1);
+  return firsts;
+}
+
+class RealPrinting : public ::testing::Test {
+protected:
+  void SetUp() override {
+    InstallReportWindows(RepSys());
+    RepSys().DefaultDest = rdPreview;
+    RepSys().SystemPrinter = TPrinterSettings{};
+    QFile::remove(Scheduler().JobFile());
+    SetMessageHandler([this](TMessageKind, const std::string &text) {
+      boxes.push_back(text);
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetMessageHandler({});
+    Scheduler().Stop();
+  }
+
+  static void StartScheduler() {
+    ASSERT_TRUE(Scheduler().Start()) << Scheduler().Failure().toStdString();
+  }
+
+  // Runs a report; in the setup window a click on Printer (when wanted and offered), then on
+  // OK. `beforeOk` runs between the two clicks. A preview that opens is closed.
+  TReportRun Run(const QString &title, TPrintHandler handler, bool choosePrinter,
+                 const std::function<void()> &beforeOk = {}) {
+    TReportRun run;
+    TModalDriver driver;
+    driver.Handle<TKVTRPSetupForm>([&](TKVTRPSetupForm &form) {
+      run.PrinterLabel = form.findChild<QLabel *>(QStringLiteral("PrinterLabel"))->text();
+      auto *printer = form.findChild<QRadioButton *>(QStringLiteral("PrinterRB"));
+      run.PrinterOffered = printer->isEnabled();
+      // On the round indicator: a radio button takes clicks on its indicator and caption only.
+      if (choosePrinter && run.PrinterOffered)
+        QTest::mouseClick(printer, Qt::LeftButton, {}, QPoint(6, printer->height() / 2));
+      if (beforeOk)
+        beforeOk();
+      QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+    });
+    driver.Handle<TKVTRPPreviewForm>([&](TKVTRPPreviewForm &form) {
+      run.PreviewShown = true;
+      form.reject();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    RunReport(title, std::move(handler));
+    run.Milliseconds = clock.elapsed();
+    run.Windows = driver.Opened;
+    run.TimedOut = driver.TimedOut;
+    return run;
+  }
+
+  // The text of the spooled job once the scheduler has written it; empty after 30 s.
+  static QString SpooledText(const QString &mustHold) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+      if (QFile(Scheduler().JobFile()).size() > 0) {
+        const QString text = PdfText(Scheduler().JobFile());
+        if (text.contains(mustHold))
+          return text;
+      }
+      QTest::qWait(100);
+    }
+    return {};
+  }
+
+  static void ExpectPrinted(const TReportRun &run) {
+    EXPECT_TRUE(run.PrinterLabel.startsWith(QStringLiteral("TESTPDF on ")))
+        << run.PrinterLabel.toStdString();
+    EXPECT_TRUE(run.PrinterOffered);
+    EXPECT_FALSE(run.PreviewShown);
+    EXPECT_FALSE(run.TimedOut) << run.Windows.join(QLatin1Char(' ')).toStdString();
+  }
+
+  static void ExpectPreviewOnly(const TReportRun &run) {
+    EXPECT_EQ(run.PrinterLabel, QStringLiteral("No printers installed!"));
+    EXPECT_FALSE(run.PrinterOffered);
+    EXPECT_TRUE(run.PreviewShown);
+    EXPECT_FALSE(run.TimedOut) << run.Windows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_LT(run.Milliseconds, 10000);
+  }
+
+  std::vector<std::string> boxes;
+};
+
+TEST_F(RealPrinting, TablesReachTheSpoolerAsPdf) {
+  StartScheduler();
+  const TReportRun t = Run(QStringLiteral("Critical t Table"), PrintCriticalTTable, true);
+  ExpectPrinted(t);
+  const QString tText = SpooledText(QStringLiteral("6.31375"));
+  ASSERT_FALSE(tText.isEmpty()) << "no readable job in " << Scheduler().JobFile().toStdString();
+  QStringList expected;
+  for (int df = 1; df <= 300; ++df)
+    expected << QString::number(df);
+  EXPECT_EQ(TableRows(tText), expected);
+
+  QFile::remove(Scheduler().JobFile());
+  const TReportRun normal = Run(QStringLiteral("Normal Table"), PrintNormalTable, true);
+  ExpectPrinted(normal);
+  const QString normalText = SpooledText(QStringLiteral("0.34134"));
+  ASSERT_FALSE(normalText.isEmpty());
+  QStringList xs;
+  for (int tenths = 0; tenths <= 40; ++tenths)
+    xs << QString::number(tenths / 10.0, 'f', 1);
+  EXPECT_EQ(TableRows(normalText), xs);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(RealPrinting, AnswerReportReachesTheSpooler) {
+  StartScheduler();
+  AnalysisState state;
+  state.Start();
+  state.SelectRangeType(rtLess);
+  for (auto [field, text] : {std::pair{&state.Mean, "0"}, {&state.SDev, "1"}, {&state.A, "1.96"}}) {
+    field->SetText(text);
+    field->FocusLost();
+  }
+  ASSERT_TRUE(state.Calculate());
+  const QString answer = QString::fromStdString(state.Answer.Text());
+  ASSERT_TRUE(answer.startsWith(QStringLiteral("0.975"))) << answer.toStdString();
+  const TReportRun run = Run(
+      QStringLiteral("PDF Details"),
+      [&state](TReportCanvas &report) { PrintAnswerReport(report, state); }, true);
+  ExpectPrinted(run);
+  const QString text = SpooledText(answer);
+  ASSERT_FALSE(text.isEmpty()) << "the job does not show " << answer.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Normal Distribution")));
+  EXPECT_TRUE(text.contains(QStringLiteral("1.9600000")));
+}
+
+TEST_F(RealPrinting, WithoutASchedulerOnlyThePreviewIsOffered) {
+  Scheduler().Stop();
+  const TReportRun run = Run(QStringLiteral("Critical t Table"), PrintCriticalTTable, true);
+  ExpectPreviewOnly(run);
+  EXPECT_FALSE(RepSys().PrinterInstalled());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(RealPrinting, SchedulerStoppedBetweenTwoReportsLeavesThePreview) {
+  StartScheduler();
+  ExpectPrinted(Run(QStringLiteral("Normal Table"), PrintNormalTable, true));
+  ASSERT_FALSE(SpooledText(QStringLiteral("0.34134")).isEmpty());
+  Scheduler().Stop();
+  QFile::remove(Scheduler().JobFile());
+  ExpectPreviewOnly(Run(QStringLiteral("Critical t Table"), PrintCriticalTTable, true));
+  EXPECT_FALSE(QFile::exists(Scheduler().JobFile()));
+  EXPECT_TRUE(boxes.empty());
+}
+
+// Printer chosen, then the scheduler goes before the pages are printed: the pages are not
+// lost silently, the preview shows them.
+TEST_F(RealPrinting, SchedulerStoppedAfterPrinterWasChosenShowsThePreview) {
+  StartScheduler();
+  const TReportRun run = Run(QStringLiteral("Critical t Table"), PrintCriticalTTable, true,
+                             [] { Scheduler().Stop(); });
+  EXPECT_TRUE(run.PrinterOffered);
+  EXPECT_TRUE(run.PreviewShown);
+  EXPECT_FALSE(run.TimedOut);
+  EXPECT_LT(run.Milliseconds, 10000);
+}
+
+// The program made its printer object while no scheduler ran (a preview first); once the
+// print system is up, Printer prints on its default printer.
+TEST_F(RealPrinting, SchedulerStartedLaterIsUsed) {
+  Scheduler().Stop();
+  RepSys().ReleasePrinter(); // as at the program's start
+  ExpectPreviewOnly(Run(QStringLiteral("Normal Table"), PrintNormalTable, false));
+  StartScheduler();
+  ExpectPrinted(Run(QStringLiteral("Critical t Table"), PrintCriticalTTable, true));
+  EXPECT_FALSE(SpooledText(QStringLiteral("6.31375")).isEmpty());
+}
+
+} // namespace
