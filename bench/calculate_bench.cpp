@@ -1,0 +1,133 @@
+// The Calculate command for every distribution and range group at typical inputs, and at the
+// documented worst cases: Student t at 3211 degrees of freedom (the largest its series
+// takes), Poisson sums reaching 1547 terms and the binomial with 1547 trials. Each benchmark
+// lays the state out once, as a user would, and then times Calculate alone (reading the
+// fields, the library calls and the redisplay of the answer).
+#include "analysis/analysisstate.h"
+#include "benchmain.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+using namespace vezaza;
+using vezaza::bench::Add;
+
+struct TCase {
+  int Distribution;
+  const char *Name;
+  // Field texts; nullptr leaves a field as the layout set it.
+  const char *Mean, *SDev, *A, *B;
+};
+
+// Typical inputs. The inverse rows take p = 0.2 for the one- and inside ranges and p = 0.9
+// outside (see Probability below), with the given end near the median.
+const std::array<TCase, DistributionCount> Typical = {{
+    {dkNormal, "Normal", "0", "1", "-0.5", "1.5"},
+    {dkInverseNormal, "InverseNormal", "0", "1", "0.2", "0"},
+    {dkBinomial, "Binomial(20)", "0.3", "20", "4", "9"},
+    {dkPoisson, "Poisson(3)", "3", nullptr, "2", "5"},
+    {dkExponential, "Exponential", "2", nullptr, "1", "3"},
+    {dkStudentT, "StudentT(10)", "10", nullptr, "-0.5", "1.5"},
+    {dkInverseStudentT, "InverseStudentT(10)", "10", nullptr, "0.2", "0"},
+    {dkChiSquared, "ChiSquared(5)", "5", nullptr, "1", "4"},
+    {dkInverseChiSquared, "InverseChiSquared(5)", "5", nullptr, "0.2", "4"},
+    {dkF, "F(4,12)", "4", "12", "0.5", "2"},
+    {dkInverseF, "InverseF(4,12)", "4", "12", "0.2", "1"},
+    {dkLogNormal, "LogNormal", "0", "1", "0.5", "2"},
+    {dkInverseLogNormal, "InverseLogNormal", "0", "1", "0.2", "1"},
+}};
+
+// One range type for each range group.
+struct TGroup {
+  int RangeType;
+  const char *Name;
+};
+constexpr std::array<TGroup, 5> Groups = {{{rtEqual, "point"},
+                                           {rtLess, "lower"},
+                                           {rtGreater, "upper"},
+                                           {rtInsideExEx, "inside"},
+                                           {rtOutsideExEx, "outside"}}};
+
+void Type(TKVTEdit3Model &field, const char *text) {
+  if (!text)
+    return;
+  field.SetText(text);
+  field.FocusLost();
+}
+
+void Lay(AnalysisState &s, const TCase &c, int rangeType) {
+  s.Start();
+  s.SelectDistribution(c.Distribution);
+  s.SelectRangeType(rangeType);
+  s.SelectFixEnd(feFixA);
+  Type(s.Mean, c.Mean);
+  Type(s.SDev, c.SDev);
+  Type(s.A, c.A);
+  Type(s.B, c.B);
+  if (IsInverse(c.Distribution) && RangeGroup(rangeType) == rgOutside)
+    Type(s.A, "0.9");
+}
+
+void Time(benchmark::State &state, const TCase &c, int rangeType) {
+  AnalysisState s;
+  Lay(s, c, rangeType);
+  try {
+    if (!s.Calculate()) {
+      state.SkipWithError("Calculate refused the inputs");
+      return;
+    }
+  } catch (const std::exception &e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(s.Calculate());
+}
+
+void Register(const std::string &prefix, const TCase &c, int rangeType, const char *group) {
+  Add(prefix + "/" + c.Name + "/" + group, [c, rangeType](benchmark::State &state) {
+    Time(state, c, rangeType);
+  })->Unit(benchmark::kMicrosecond);
+}
+
+// The worst cases with the range types that need the longest sums: two series or sums of
+// about 1547 terms each for the two-bound ranges.
+struct TWorst {
+  TCase Case;
+  TGroup Group;
+};
+const std::array<TWorst, 11> Worst = {{
+    {{dkStudentT, "StudentT(3211)", "3211", nullptr, "1", "1"}, {rtLess, "lower"}},
+    {{dkStudentT, "StudentT(3211)", "3211", nullptr, "-0.5", "1.5"}, {rtInsideExEx, "inside"}},
+    {{dkInverseStudentT, "InverseStudentT(3211)", "3211", nullptr, "0.2", "0"},
+     {rtInsideExEx, "inside"}},
+    {{dkPoisson, "Poisson(1000)", "1000", nullptr, "1547", nullptr}, {rtLess, "lower"}},
+    {{dkPoisson, "Poisson(1000)", "1000", nullptr, "1546", nullptr}, {rtGreater, "upper"}},
+    {{dkPoisson, "Poisson(1000)", "1000", nullptr, "1545", "1547"}, {rtInsideExEx, "inside"}},
+    {{dkPoisson, "Poisson(1000)", "1000", nullptr, "1546", "1546"}, {rtOutsideExEx, "outside"}},
+    {{dkBinomial, "Binomial(1547)", "0.5", "1547", "1547", nullptr}, {rtLess, "lower"}},
+    {{dkBinomial, "Binomial(1547)", "0.5", "1547", "0", nullptr}, {rtGreater, "upper"}},
+    {{dkBinomial, "Binomial(1547)", "0.5", "1547", "1545", "1547"}, {rtInsideExEx, "inside"}},
+    {{dkBinomial, "Binomial(1547)", "0.5", "1547", "773", "774"}, {rtOutsideExEx, "outside"}},
+}};
+
+// Not a documented worst case: the F series grow linearly with the degrees of freedom.
+const TCase LargeF = {dkF, "F(100000,100000)", "100000", "100000", "0.5", "2"};
+
+[[maybe_unused]] const bool registered = [] {
+  for (const TCase &c : Typical)
+    for (const TGroup &g : Groups)
+      Register("Calculate", c, g.RangeType, g.Name);
+  for (const TWorst &w : Worst)
+    Register("CalculateWorst", w.Case, w.Group.RangeType, w.Group.Name);
+  Register("CalculateLarge", LargeF, rtInsideExEx, "inside");
+  return true;
+}();
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return vezaza::bench::RunAll(argc, argv);
+}

@@ -1,0 +1,118 @@
+// The printed tables and lists from their print handlers to held pages (GenerateReport, as a
+// report run lays them out), and the first preview page painted at screen resolution into an
+// image, on the system locale's default paper. Needs a QGuiApplication for the fonts; without
+// a display it draws on the offscreen platform.
+#include "benchmain.h"
+#include "reports/pagegeometry.h"
+#include "reports/render.h"
+#include "reports/repsys.h"
+#include "reports/stattables.h"
+#if __has_include("reports/statlist.h")
+#include "reports/statlist.h"
+#define VEZAZA_BENCH_LISTS 1
+#endif
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace vezaza;
+using vezaza::bench::Add;
+
+// The logical resolution of a desktop screen: the preview at 100 % zoom.
+constexpr double ScreenDpi = 96;
+
+std::vector<TReportPage> Pages(const TPrintHandler &handler) {
+  auto pages = GenerateReport(handler, DefaultPaperGeometry(), {}, nullptr);
+  return pages ? std::move(*pages) : std::vector<TReportPage>();
+}
+
+// The handler to held pages; the page count as a counter.
+void ToPages(benchmark::State &state, const TPrintHandler &handler) {
+  std::size_t count = 0;
+  for (auto _ : state) {
+    const auto pages = Pages(handler);
+    count = pages.size();
+    benchmark::DoNotOptimize(pages.data());
+  }
+  state.counters["pages"] = static_cast<double>(count);
+}
+
+// Held pages, then the first one painted as the preview shows it.
+void ToFirstPreview(benchmark::State &state, const TPrintHandler &handler) {
+  for (auto _ : state) {
+    const auto pages = Pages(handler);
+    const QImage image = RenderReportPage(pages.front(), ScreenDpi);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+// Painting the first page alone.
+void PaintFirst(benchmark::State &state, const TPrintHandler &handler) {
+  const auto pages = Pages(handler);
+  for (auto _ : state) {
+    const QImage image = RenderReportPage(pages.front(), ScreenDpi);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void Table(const std::string &name, const TPrintHandler &handler) {
+  Add(name + "/pages", [=](benchmark::State &s) { ToPages(s, handler); })
+      ->Unit(benchmark::kMillisecond);
+  Add(name + "/first-preview", [=](benchmark::State &s) { ToFirstPreview(s, handler); })
+      ->Unit(benchmark::kMillisecond);
+  Add(name + "/paint-first-page", [=](benchmark::State &s) { PaintFirst(s, handler); })
+      ->Unit(benchmark::kMillisecond);
+}
+
+#ifdef VEZAZA_BENCH_LISTS
+// A list at N = 1547: its rows built as the list window builds them, the rows to held pages,
+// and both together.
+void List(const std::string &name, int kind) {
+  constexpr int n = MaxListN;
+  const QString caption = QString::fromStdString(ListCaption(kind, n));
+  Add(name + "(1547)/rows", [=](benchmark::State &s) {
+    for (auto _ : s)
+      benchmark::DoNotOptimize(BuildStatList(kind, n).data());
+  })->Unit(benchmark::kMillisecond);
+  Add(name + "(1547)/pages", [=](benchmark::State &s) {
+    const auto rows = BuildStatList(kind, n);
+    ToPages(s, [&](TReportCanvas &report) { PrintList(report, caption, kind, rows); });
+  })->Unit(benchmark::kMillisecond);
+  Add(name + "(1547)/rows+pages", [=](benchmark::State &s) {
+    ToPages(s, [&](TReportCanvas &report) {
+      PrintList(report, caption, kind, BuildStatList(kind, n));
+    });
+  })->Unit(benchmark::kMillisecond);
+}
+#endif
+
+[[maybe_unused]] const bool registered = [] {
+  Table("CriticalTTable", PrintCriticalTTable);
+  Table("NormalTable", PrintNormalTable);
+#ifdef VEZAZA_BENCH_LISTS
+  List("BinomialCoefficients", lkBinomialCoefficients);
+  List("Factorials", lkFactorials);
+  List("Permutations", lkPermutations);
+#endif
+  return true;
+}();
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QTemporaryDir runtime;
+  if (!std::getenv("XDG_RUNTIME_DIR") && runtime.isValid()) {
+    chmod(runtime.path().toLocal8Bit().constData(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+  }
+  QGuiApplication app(argc, argv);
+  return vezaza::bench::RunAll(argc, argv);
+}
