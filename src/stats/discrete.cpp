@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace vezaza {
 
@@ -20,6 +22,8 @@ long double RoundCount(long double x) {
   return std::trunc(x + 0.5L);
 }
 
+constexpr const char *FactorialLimit = "Factorial Calculation cannot exceed 1547";
+
 // One binomial term P^i * C(N, i) * (1 - P)^(N - i), multiplied in that order.
 long double BinomialTerm(uint32_t N, uint32_t i, long double P) {
   const long double successes = fp::IntPower(P, i);
@@ -27,17 +31,82 @@ long double BinomialTerm(uint32_t N, uint32_t i, long double P) {
   return fp::Checked(ways * fp::IntPower(fp::Checked(1 - P), N - i));
 }
 
+// C(N, K) and C(N, K + 1) by BinomialCoefficient's own steps (K + 1 <= N / 2), side by side. Step j
+// of C(N, K) multiplies by N - K + j and then, while j < K, divides by j + 1; the two chains of
+// multiplications and divisions are independent, so the processor overlaps them, and each value is
+// rounded exactly as in a call of its own.
+void CoefficientPair(uint32_t N, uint32_t K, long double &first, long double &second) {
+  long double a = 1, b = 1;
+  for (uint32_t j = 1; j <= K; ++j) {
+    const long double d = j + 1;
+    a = fp::Checked(a * (N - K + j));
+    b = fp::Checked(b * (N - K - 1 + j));
+    if (j < K)
+      a = a / d;
+    b = b / d;
+  }
+  b = fp::Checked(b * N);
+  first = RoundCount(a);
+  second = RoundCount(b);
+}
+
+// The binomial coefficients C(N, i) of a cumulative sum, each equal to BinomialCoefficient's.
+// BinomialCoefficient computes C(N, i) as C(N, N - i) when i > N / 2, so a sum needs each
+// C(N, K) for K up to N / 2 only once, and forms them two at a time.
+class TCoefficients {
+public:
+  TCoefficients(uint32_t N, int64_t first, int64_t last) : N_(N) {
+    if (N > MaxFactorial || first > last)
+      return;
+    lowest_ = static_cast<uint32_t>(std::min(Half(first), Half(last)));
+    const int64_t middle = std::clamp<int64_t>(N / 2, first, last);
+    const uint32_t highest =
+        static_cast<uint32_t>(std::max({Half(first), Half(last), Half(middle)}));
+    values_.resize(highest - lowest_ + 1);
+    uint32_t K = lowest_;
+    for (; K < highest; K += 2)
+      CoefficientPair(N, K, At(K), At(K + 1));
+    if (K == highest)
+      At(K) = BinomialCoefficient(N, K);
+  }
+
+  long double operator()(uint32_t i) const {
+    if (N_ > MaxFactorial)
+      return 0;
+    return values_[Half(i) - lowest_];
+  }
+
+private:
+  // min(i, N - i): the K BinomialCoefficient takes for C(N, i).
+  uint32_t Half(int64_t i) const { return static_cast<uint32_t>(std::min<int64_t>(i, N_ - i)); }
+  long double &At(uint32_t K) { return values_[K - lowest_]; }
+
+  uint32_t N_;
+  uint32_t lowest_ = 0;
+  std::vector<long double> values_;
+};
+
 // Above MaxFactorial every binomial coefficient is 0; with P in [0, 1] neither power can
 // overflow, so every term, and any sum of them, is exactly 0.
 bool AllTermsVanish(int64_t N, long double P) {
   return N > MaxFactorial && P >= 0 && P <= 1;
 }
 
-// The sum of the binomial terms i = first .. last, added in that order.
+// The sum of the binomial terms i = first .. last, added in that order. Each term is
+// BinomialTerm's to the last bit: the powers come from TPowers and the coefficients from
+// TCoefficients, which form them as IntPower and BinomialCoefficient do.
 long double BinomialSum(uint32_t N, int64_t first, int64_t last, long double P) {
+  const TCoefficients coefficient(N, first, last);
+  fp::TPowers successes(P);
+  std::optional<fp::TPowers> failures;
   long double sum = 0;
-  for (int64_t i = first; i <= last; ++i)
-    sum = fp::Checked(sum + BinomialTerm(N, static_cast<uint32_t>(i), P));
+  for (int64_t i = first; i <= last; ++i) {
+    const auto k = static_cast<uint32_t>(i);
+    const long double ways = fp::Checked(successes(k) * coefficient(k));
+    if (!failures)
+      failures.emplace(fp::Checked(1 - P));
+    sum = fp::Checked(sum + fp::Checked(ways * (*failures)(N - k)));
+  }
   return sum;
 }
 
@@ -70,7 +139,7 @@ long double GammaBelowOne(long double g, long double f, int64_t lowest) {
 
 long double Factorial(uint32_t N) {
   if (N > MaxFactorial)
-    throw EGeneralError("Factorial Calculation cannot exceed 1547");
+    throw EGeneralError(FactorialLimit);
   long double result = 1;
   for (uint32_t i = 2; i <= N; ++i)
     result = fp::Checked(result * i);
@@ -151,9 +220,23 @@ long double PoissonProbabilityLess(uint32_t K, long double Lambda) {
   // The last index is read as a signed count: a negative K (above 2147483647 here) makes an
   // empty sum.
   const int32_t last = static_cast<int32_t>(K - 1);
+  // Term i is PoissonProbability(i, Lambda) to the last bit: i! continues Factorial's own
+  // product from one i to the next, the power comes from TPowers and exp(-Lambda), the same
+  // for every term, is formed once at the point the first term forms it.
+  long double factorial = 1;
+  fp::TPowers power(Lambda);
+  std::optional<long double> exponential;
   long double sum = 0;
-  for (int32_t i = 0; i <= last; ++i)
-    sum = fp::Checked(sum + PoissonProbability(i, Lambda));
+  for (int32_t i = 0; i <= last; ++i) {
+    if (static_cast<uint32_t>(i) > MaxFactorial)
+      throw EGeneralError(FactorialLimit);
+    if (i >= 2)
+      factorial = fp::Checked(factorial * static_cast<uint32_t>(i));
+    const long double p = power(static_cast<uint32_t>(i));
+    if (!exponential)
+      exponential = fp::Exp(-Lambda);
+    sum = fp::Checked(sum + fp::Divide(fp::Checked(p * *exponential), factorial));
+  }
   return sum;
 }
 

@@ -98,6 +98,36 @@ inline long double IntPower(long double base, uint64_t exponent) {
   return result;
 }
 
+// Powers of one base, each equal to IntPower's to the last bit, for loops that raise the
+// same base to many exponents. IntPower squares its base once per bit of the exponent and
+// multiplies the squares of the set bits into the result from the lowest bit up; here the
+// squares are formed by the same repeated squaring but only once, as far as the largest
+// exponent so far needs them, and each power multiplies them in IntPower's order. An overflow
+// is raised exactly where IntPower raises one: a square is formed only when an exponent
+// reaches its bit, and one that overflowed is not kept.
+class TPowers {
+public:
+  explicit TPowers(long double base) : squares_{base} {}
+
+  long double operator()(uint64_t exponent) {
+    long double result = 1;
+    Checked(squares_[0]);
+    for (int bit = 0; exponent > 0; ++bit, exponent >>= 1) {
+      if (bit == formed_) {
+        squares_[bit] = Checked(squares_[bit - 1] * squares_[bit - 1]);
+        ++formed_;
+      }
+      if ((exponent & 1) != 0)
+        result = Checked(squares_[bit] * result);
+    }
+    return result;
+  }
+
+private:
+  long double squares_[64];
+  int formed_ = 1;
+};
+
 // Base raised to a real exponent, exp(exponent * ln(base)); x^0 = 1 and 0 to a positive
 // power is 0.
 inline long double RealPower(long double base, long double exponent) {

@@ -4,7 +4,9 @@
 #include "stats/fpcheck.h"
 #include "stats/search.h"
 
+#include <bit>
 #include <cmath>
+#include <optional>
 
 namespace vezaza {
 
@@ -75,25 +77,60 @@ float BetaFraction(float A, float B, float X) {
   RaiseStatError(seConvergence);
 }
 
+long double TBetaShape::LogGammaTerms() {
+  if (!logGammaTerms_) {
+    const float lnAlphaBeta = LogGamma(fp::ToSingle(Alpha + static_cast<long double>(Beta)));
+    logGammaTerms_ = static_cast<long double>(lnAlphaBeta) - LogGamma(Alpha) - LogGamma(Beta);
+  }
+  return *logGammaTerms_;
+}
+
+long double TBetaShape::FractionSwitch() {
+  if (!fractionSwitch_)
+    fractionSwitch_ = fp::Divide(Alpha + 1.0L, Alpha + static_cast<long double>(Beta) + 2);
+  return *fractionSwitch_;
+}
+
 float BetaDistribution(float X, float Alpha, float Beta, float Lower, float Upper) {
+  TBetaShape shape(Alpha, Beta);
+  return shape.Distribution(X, Lower, Upper);
+}
+
+float TBetaShape::Distribution(float X, float Lower, float Upper) {
   if (X < Lower || X > Upper || Lower == Upper || Alpha <= 0 || Beta <= 0)
     RaiseStatError(seArgument);
   const float x = fp::ToSingle(
       fp::Divide(X - static_cast<long double>(Lower), Upper - static_cast<long double>(Lower)));
   double bt = 0;
-  if (x != 0 && x != 1) {
-    const float lnAlphaBeta = LogGamma(fp::ToSingle(Alpha + static_cast<long double>(Beta)));
-    bt = fp::ToDouble(fp::Exp(static_cast<long double>(lnAlphaBeta) - LogGamma(Alpha) -
-                              LogGamma(Beta) + Alpha * fp::Ln(x) + Beta * fp::Ln(1.0L - x)));
-  }
-  if (x < fp::Divide(Alpha + 1.0L, Alpha + static_cast<long double>(Beta) + 2))
+  if (x != 0 && x != 1)
+    bt = fp::ToDouble(fp::Exp(LogGammaTerms() + Alpha * fp::Ln(x) + Beta * fp::Ln(1.0L - x)));
+  if (x < FractionSwitch())
     return fp::ToSingle(
         fp::Divide(BetaFraction(Alpha, Beta, x) * static_cast<long double>(bt), Alpha));
   const float fraction = BetaFraction(Beta, Alpha, fp::ToSingle(1.0L - x));
   return fp::ToSingle(1 - fp::Divide(fraction * static_cast<long double>(bt), Beta));
 }
 
-float GammaSeries(float A, float X) {
+namespace {
+
+// ln gamma(A) for one A, formed the first time it is needed (GammaSeries and GammaFraction
+// form it last) and kept for the rest of a quantile search, where A stays fixed.
+class TLogGammaOf {
+public:
+  explicit TLogGammaOf(float a) : A(a) {}
+  float operator()() {
+    if (!value_)
+      value_ = LogGamma(A);
+    return *value_;
+  }
+  const float A;
+
+private:
+  std::optional<float> value_;
+};
+
+float GammaSeriesOf(TLogGammaOf &lnGammaA, float X) {
+  const float A = lnGammaA.A;
   if (X <= 0)
     return 0;
   double ap = A;
@@ -104,14 +141,15 @@ float GammaSeries(float A, float X) {
     del = fp::ToDouble(fp::Divide(static_cast<long double>(del) * X, ap));
     sum = fp::ToDouble(static_cast<long double>(sum) + del);
     if (std::fabs(del) < std::fabs(sum) * Accuracy) {
-      const long double lnTerm = A * fp::Ln(X) - X - static_cast<long double>(LogGamma(A));
+      const long double lnTerm = A * fp::Ln(X) - X - static_cast<long double>(lnGammaA());
       return fp::ToSingle(sum * fp::Exp(lnTerm));
     }
   }
   RaiseStatError(seConvergence);
 }
 
-float GammaFraction(float A, float X) {
+float GammaFractionOf(TLogGammaOf &lnGammaA, float X) {
+  const float A = lnGammaA.A;
   double b = X + 1.0L - A;
   double c = Huge;
   double d = fp::ToDouble(fp::Divide(1, b));
@@ -129,23 +167,82 @@ float GammaFraction(float A, float X) {
     if (i == IterationLimit)
       RaiseStatError(seConvergence);
   }
-  const long double lnTerm = -static_cast<long double>(X) + A * fp::Ln(X) - LogGamma(A);
+  const long double lnTerm = -static_cast<long double>(X) + A * fp::Ln(X) - lnGammaA();
   return fp::ToSingle(fp::Exp(lnTerm) * h);
 }
 
-float IncompleteGamma(float A, float X) {
+float IncompleteGammaOf(TLogGammaOf &lnGammaA, float X) {
+  const float A = lnGammaA.A;
   if (X < 0 || A <= 0)
     RaiseStatError(seArgument);
   if (X < A + 1.0L)
-    return GammaSeries(A, X);
-  return fp::ToSingle(1.0L - GammaFraction(A, X));
+    return GammaSeriesOf(lnGammaA, X);
+  return fp::ToSingle(1.0L - GammaFractionOf(lnGammaA, X));
+}
+
+// The gamma shape of the chi-squared distribution: half the degrees of freedom.
+float HalfCount(int32_t DegreesOfFreedom) {
+  return fp::ToSingle(DegreesOfFreedom / 2.0L);
+}
+
+float ChiSquaredUpperTailOf(TLogGammaOf &lnGammaA, float X, int32_t DegreesOfFreedom) {
+  if (DegreesOfFreedom < 1 || X < 0)
+    RaiseStatError(seArgument);
+  return fp::ToSingle(1.0L - IncompleteGammaOf(lnGammaA, fp::ToSingle(X / 2.0L)));
+}
+
+float FUpperTailOf(TBetaShape &shape, float X, int32_t NumeratorDF, int32_t DenominatorDF) {
+  if (X < 0 || NumeratorDF < 1 || DenominatorDF < 1)
+    RaiseStatError(seArgument);
+  const long double n = DenominatorDF;
+  const long double m = NumeratorDF;
+  const float x = fp::ToSingle(fp::Divide(n, n + m * X));
+  return shape.Distribution(x, 0, 1);
+}
+
+// The F distribution's beta shape: half of each count, the denominator's first.
+TBetaShape FShape(int32_t NumeratorDF, int32_t DenominatorDF) {
+  const long double n = DenominatorDF;
+  const long double m = NumeratorDF;
+  return TBetaShape(fp::ToSingle(n / 2), fp::ToSingle(m / 2));
+}
+
+float StudentTTailOf(TBetaShape &shape, float X, int32_t DegreesOfFreedom, bool TwoTailed) {
+  if (DegreesOfFreedom < 1)
+    RaiseStatError(seArgument);
+  const long double nu = DegreesOfFreedom;
+  const float x = fp::ToSingle(fp::Divide(nu, nu + static_cast<long double>(X) * X));
+  const float c = shape.Distribution(x, 0, 1);
+  return TwoTailed ? c : fp::ToSingle(0.5L * c);
+}
+
+TBetaShape StudentTShape(int32_t DegreesOfFreedom) {
+  const long double nu = DegreesOfFreedom;
+  return TBetaShape(fp::ToSingle(nu / 2), 0.5f);
+}
+
+} // namespace
+
+float GammaSeries(float A, float X) {
+  TLogGammaOf lnGammaA(A);
+  return GammaSeriesOf(lnGammaA, X);
+}
+
+float GammaFraction(float A, float X) {
+  TLogGammaOf lnGammaA(A);
+  return GammaFractionOf(lnGammaA, X);
+}
+
+float IncompleteGamma(float A, float X) {
+  TLogGammaOf lnGammaA(A);
+  return IncompleteGammaOf(lnGammaA, X);
 }
 
 float ChiSquaredUpperTail(float X, int32_t DegreesOfFreedom) {
   if (DegreesOfFreedom < 1 || X < 0)
     RaiseStatError(seArgument);
-  const float a = fp::ToSingle(DegreesOfFreedom / 2.0L);
-  return fp::ToSingle(1.0L - IncompleteGamma(a, fp::ToSingle(X / 2.0L)));
+  TLogGammaOf lnGammaA(HalfCount(DegreesOfFreedom));
+  return ChiSquaredUpperTailOf(lnGammaA, X, DegreesOfFreedom);
 }
 
 float InverseChiSquaredUpperTail(float P, int32_t DegreesOfFreedom) {
@@ -153,17 +250,17 @@ float InverseChiSquaredUpperTail(float P, int32_t DegreesOfFreedom) {
     RaiseStatError(seArgument);
   if (P == 1)
     return 0;
-  return QuantileSearch([=](float x) { return ChiSquaredUpperTail(x, DegreesOfFreedom); }, P, 0,
-                        100);
+  // The gamma shape, and so ln gamma of it, is the same at every point of the search.
+  TLogGammaOf lnGammaA(HalfCount(DegreesOfFreedom));
+  return QuantileSearch(
+      [&](float x) { return ChiSquaredUpperTailOf(lnGammaA, x, DegreesOfFreedom); }, P, 0, 100);
 }
 
 float FUpperTail(float X, int32_t NumeratorDF, int32_t DenominatorDF) {
   if (X < 0 || NumeratorDF < 1 || DenominatorDF < 1)
     RaiseStatError(seArgument);
-  const long double n = DenominatorDF;
-  const long double m = NumeratorDF;
-  const float x = fp::ToSingle(fp::Divide(n, n + m * X));
-  return BetaDistribution(x, fp::ToSingle(n / 2), fp::ToSingle(m / 2), 0, 1);
+  TBetaShape shape = FShape(NumeratorDF, DenominatorDF);
+  return FUpperTailOf(shape, X, NumeratorDF, DenominatorDF);
 }
 
 float InverseFUpperTail(float P, int32_t NumeratorDF, int32_t DenominatorDF) {
@@ -171,17 +268,16 @@ float InverseFUpperTail(float P, int32_t NumeratorDF, int32_t DenominatorDF) {
     RaiseStatError(seArgument);
   if (P == 1)
     return 0;
-  return QuantileSearch([=](float x) { return FUpperTail(x, NumeratorDF, DenominatorDF); }, P, 0,
-                        100);
+  TBetaShape shape = FShape(NumeratorDF, DenominatorDF);
+  return QuantileSearch([&](float x) { return FUpperTailOf(shape, x, NumeratorDF, DenominatorDF); },
+                        P, 0, 100);
 }
 
 float StudentTTail(float X, int32_t DegreesOfFreedom, bool TwoTailed) {
   if (DegreesOfFreedom < 1)
     RaiseStatError(seArgument);
-  const long double nu = DegreesOfFreedom;
-  const float x = fp::ToSingle(fp::Divide(nu, nu + static_cast<long double>(X) * X));
-  const float c = BetaDistribution(x, fp::ToSingle(nu / 2), 0.5f, 0, 1);
-  return TwoTailed ? c : fp::ToSingle(0.5L * c);
+  TBetaShape shape = StudentTShape(DegreesOfFreedom);
+  return StudentTTailOf(shape, X, DegreesOfFreedom, TwoTailed);
 }
 
 float InverseStudentTTwoTailed(float P, int32_t DegreesOfFreedom) {
@@ -189,7 +285,30 @@ float InverseStudentTTwoTailed(float P, int32_t DegreesOfFreedom) {
     RaiseStatError(seArgument);
   if (P == 1)
     return 0;
-  return QuantileSearch([=](float x) { return StudentTTail(x, DegreesOfFreedom, true); }, P, 0, 2);
+  TBetaShape shape = StudentTShape(DegreesOfFreedom);
+  return QuantileSearch([&](float x) { return StudentTTailOf(shape, x, DegreesOfFreedom, true); },
+                        P, 0, 2);
+}
+
+TStudentTQuantiles::TStudentTQuantiles(int32_t DegreesOfFreedom)
+    : degreesOfFreedom_(DegreesOfFreedom), shape_(StudentTShape(DegreesOfFreedom)) {}
+
+float TStudentTQuantiles::Tail(float X) {
+  const auto bits = std::bit_cast<uint32_t>(X);
+  for (const auto &[at, tail] : tails_)
+    if (at == bits)
+      return tail;
+  const float tail = StudentTTailOf(shape_, X, degreesOfFreedom_, true);
+  tails_.emplace_back(bits, tail);
+  return tail;
+}
+
+float TStudentTQuantiles::TwoTailed(float P) {
+  if (P < 0 || P > 1 || degreesOfFreedom_ < 1)
+    RaiseStatError(seArgument);
+  if (P == 1)
+    return 0;
+  return QuantileSearch([this](float x) { return Tail(x); }, P, 0, 2);
 }
 
 } // namespace vezaza

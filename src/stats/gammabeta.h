@@ -8,6 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace vezaza {
 
@@ -19,6 +22,27 @@ float BetaFraction(float A, float B, float X);
 // Regularized incomplete beta I(Alpha, Beta) at (X - Lower)/(Upper - Lower); 171 when X is
 // outside [Lower, Upper], Lower = Upper, Alpha <= 0 or Beta <= 0.
 float BetaDistribution(float X, float Alpha, float Beta, float Lower, float Upper);
+
+// The parts of BetaDistribution fixed by Alpha and Beta alone: ln gamma(Alpha + Beta) -
+// ln gamma(Alpha) - ln gamma(Beta), and the point (Alpha + 1)/(Alpha + Beta + 2) below which
+// the continued fraction is taken at x rather than at 1 - x. A search that evaluates one
+// distribution at many points forms them once. Each part is formed the first time a value
+// needs it, by the same operations as in BetaDistribution, so the values are the same to the
+// last bit and an error arises at the same call.
+class TBetaShape {
+public:
+  TBetaShape(float alpha, float beta) : Alpha(alpha), Beta(beta) {}
+  // BetaDistribution(X, Alpha, Beta, Lower, Upper).
+  float Distribution(float X, float Lower, float Upper);
+  const float Alpha;
+  const float Beta;
+
+private:
+  long double LogGammaTerms();
+  long double FractionSwitch();
+  std::optional<long double> logGammaTerms_;
+  std::optional<long double> fractionSwitch_;
+};
 // Regularized lower incomplete gamma P(A, X) by its series; 173 after 100 terms.
 float GammaSeries(float A, float X);
 // Regularized upper incomplete gamma Q(A, X) by its continued fraction; 173 after 100
@@ -40,5 +64,22 @@ float InverseFUpperTail(float P, int32_t NumeratorDF, int32_t DenominatorDF);
 float StudentTTail(float X, int32_t DegreesOfFreedom, bool TwoTailed);
 // The t >= 0 with P(abs(Y) >= t) = P; 171 for P outside [0, 1] or DegreesOfFreedom < 1.
 float InverseStudentTTwoTailed(float P, int32_t DegreesOfFreedom);
+
+// Two-tailed t quantiles at one degrees-of-freedom count, such as a row of the critical t
+// table: TwoTailed(P) is InverseStudentTTwoTailed(P, DegreesOfFreedom) to the last bit, with
+// the same errors. The searches start from the same bracket, so they share the distribution's
+// values at the points they have in common; each value is computed once.
+class TStudentTQuantiles {
+public:
+  explicit TStudentTQuantiles(int32_t DegreesOfFreedom);
+  float TwoTailed(float P);
+
+private:
+  float Tail(float X);
+  int32_t degreesOfFreedom_;
+  TBetaShape shape_;
+  // The two-tailed areas computed so far, by the bits of their float argument.
+  std::vector<std::pair<uint32_t, float>> tails_;
+};
 
 } // namespace vezaza

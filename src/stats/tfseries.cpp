@@ -45,10 +45,11 @@ long double Scale(long double term, long double numerator, long double denominat
 long double UpperTailEvenM(uint32_t m, uint32_t n, long double x) {
   long double term = 1;
   long double sum = 1;
+  fp::TPowers power(1 - x);
   const int64_t last = (int64_t{m} - 2) / 2;
   for (int64_t k = 1; k <= last; ++k) {
     term = Scale(term, n + 2.0L * k - 2, 2.0L * k);
-    sum = fp::Checked(sum + fp::Checked(term * fp::IntPower(1 - x, k)));
+    sum = fp::Checked(sum + fp::Checked(term * power(k)));
   }
   return fp::Checked(fp::RealPower(x, n / 2.0L) * sum);
 }
@@ -57,10 +58,11 @@ long double UpperTailEvenM(uint32_t m, uint32_t n, long double x) {
 long double UpperTailOddMEvenN(uint32_t m, uint32_t n, long double x) {
   long double term = 1;
   long double sum = 1;
+  fp::TPowers power(x);
   const int64_t last = (int64_t{n} - 2) / 2;
   for (int64_t k = 1; k <= last; ++k) {
     term = Scale(term, m + 2.0L * k - 2, 2.0L * k);
-    sum = fp::Checked(sum + fp::Checked(term * fp::IntPower(x, k)));
+    sum = fp::Checked(sum + fp::Checked(term * power(k)));
   }
   return fp::Checked(1 - fp::Checked(fp::RealPower(1 - x, m / 2.0L) * sum));
 }
@@ -72,10 +74,11 @@ long double OddOddArea(uint32_t n, long double theta) {
   const long double cosine = std::cos(theta);
   long double sum = cosine;
   long double term = 1;
+  fp::TPowers power(cosine);
   const int64_t last = (int64_t{n} - 3) / 2;
   for (int64_t k = 1; k <= last; ++k) {
     term = Scale(term, 2.0L * k, 2.0L * k + 1);
-    sum = fp::Checked(sum + fp::Checked(term * fp::IntPower(cosine, 2 * k + 1)));
+    sum = fp::Checked(sum + fp::Checked(term * power(2 * k + 1)));
   }
   return fp::Checked((theta + std::sin(theta) * sum) * 2 / Pi);
 }
@@ -90,10 +93,11 @@ long double OddOddBeta(uint32_t m, uint32_t n, long double theta) {
   const long double sine = std::sin(theta);
   long double sum = 1;
   long double term = 1;
+  fp::TPowers power(sine);
   const int64_t last = (int64_t{m} - 3) / 2;
   for (int64_t k = 1; k <= last; ++k) {
     term = Scale(term, n + 2.0L * k - 1, 2.0L * k + 1);
-    sum = fp::Checked(sum + fp::Checked(term * fp::IntPower(sine, 2 * k)));
+    sum = fp::Checked(sum + fp::Checked(term * power(2 * k)));
   }
   long double numerator = fp::Checked(sine * 2 * Factorial((n - 1) / 2));
   numerator = fp::Checked(numerator * fp::IntPower(std::cos(theta), n));
@@ -117,17 +121,19 @@ long double StudentTArea(int32_t DegreesOfFreedom, long double T) {
   if (nu % 2 == 1) {
     long double sum = c;
     OddEvenProducts p;
+    fp::TPowers power(c);
     for (int64_t k = 3; k <= nu - 2; k += 2) {
       p.ExtendTo(k);
-      sum = fp::Checked(sum + fp::Divide(fp::Checked(fp::IntPower(c, k) * p.even), p.odd));
+      sum = fp::Checked(sum + fp::Divide(fp::Checked(power(k) * p.even), p.odd));
     }
     return fp::Checked((theta + s * sum) * 2 / Pi);
   }
   long double sum = 1;
   OddEvenProducts p;
+  fp::TPowers power(c);
   for (int64_t k = 2; k <= nu - 2; k += 2) {
     p.ExtendTo(k);
-    sum = fp::Checked(sum + fp::Divide(fp::Checked(fp::IntPower(c, k) * p.odd), p.even));
+    sum = fp::Checked(sum + fp::Divide(fp::Checked(power(k) * p.odd), p.even));
   }
   return fp::Checked(s * sum);
 }
