@@ -1,9 +1,10 @@
 #include "reports/reportfont.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace vezaza {
 
@@ -23,24 +24,16 @@ QImage &MeasureDevice() {
   return image;
 }
 
-QString FontKey(const TCanvasFont &font) {
-  return QStringLiteral("%1|%2|%3%4%5%6")
-      .arg(font.Name)
-      .arg(font.Points, 0, 'g', 10)
-      .arg(int(font.Bold))
-      .arg(int(font.Italic))
-      .arg(int(font.Underline))
-      .arg(int(font.StrikeOut));
-}
-
+// The metrics of every font measured so far. A report uses a handful of fonts, so a short
+// list compared field by field finds one faster than any key built from the fields.
 const QFontMetricsF &Metrics(const TCanvasFont &font) {
-  static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-  const QString key = FontKey(font);
-  auto it = cache.find(key);
-  if (it == cache.end())
-    it = cache.insert(
-        key, std::make_shared<QFontMetricsF>(MakeReportFont(font, font.Points), &MeasureDevice()));
-  return **it;
+  static std::vector<std::pair<TCanvasFont, std::unique_ptr<QFontMetricsF>>> cache;
+  for (const auto &[known, metrics] : cache)
+    if (known == font)
+      return *metrics;
+  cache.emplace_back(
+      font, std::make_unique<QFontMetricsF>(MakeReportFont(font, font.Points), &MeasureDevice()));
+  return *cache.back().second;
 }
 
 } // namespace
