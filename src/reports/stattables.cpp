@@ -5,6 +5,14 @@
 #include "stats/gammabeta.h"
 #include "stats/normal.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 namespace vezaza {
 
 namespace {
@@ -59,6 +67,47 @@ void EndHeadingRow(TReportCanvas &report) {
   report.SetTabJustificationOverride(std::nullopt);
 }
 
+// The critical values of one row of the t table, or as many as were found before the first
+// that ended in an error, and that error.
+struct TCriticalRow {
+  std::array<float, std::size(CriticalTProbabilities)> Values{};
+  std::size_t Count = 0;
+  std::exception_ptr Error;
+};
+
+void FillCriticalRow(int df, TCriticalRow &row) {
+  try {
+    TStudentTQuantiles quantiles(df);
+    // The t with P(T > t) = p is the two-tailed critical value at 2p.
+    for (const long double p : CriticalTProbabilities)
+      row.Values[row.Count++] = quantiles.TwoTailed(static_cast<float>(2 * p));
+  } catch (...) {
+    row.Error = std::current_exception();
+  }
+}
+
+// The 3000 values of the table. The rows are independent, so every core of the machine takes
+// the next row not yet taken until none is left; the pages are then laid out in order from
+// the finished rows, exactly as if each value had been computed where it is printed.
+std::vector<TCriticalRow> CriticalTValues() {
+  std::vector<TCriticalRow> rows(tRows);
+  std::atomic<int> next = 0;
+  const auto work = [&] {
+    for (int r = next++; r < tRows; r = next++)
+      FillCriticalRow(r + 1, rows[r]);
+  };
+  std::vector<std::jthread> helpers;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  try {
+    while (helpers.size() + 1 < cores)
+      helpers.emplace_back(work);
+  } catch (const std::system_error &) {
+    // Fewer helpers than cores: the rows left over are taken by the threads already running.
+  }
+  work();
+  return rows;
+}
+
 } // namespace
 
 void PrintNormalTableHeader(TReportCanvas &report) {
@@ -107,15 +156,17 @@ void PrintCriticalTTableHeader(TReportCanvas &report) {
 }
 
 void PrintCriticalTTable(TReportCanvas &report) {
+  const std::vector<TCriticalRow> values = CriticalTValues();
   PrintCriticalTTableHeader(report);
   for (int df = 1; df <= tRows; ++df) {
     report.SetBold(true);
     report.PrintTab(Text(IntegerToText(df)));
     report.SetBold(false);
-    // The t with P(T > t) = p is the two-tailed critical value at 2p.
-    for (const long double p : CriticalTProbabilities)
-      report.PrintTab(
-          Text(RealToFixedText(InverseStudentTTwoTailed(static_cast<float>(2 * p), df), 5)));
+    const TCriticalRow &row = values[df - 1];
+    for (std::size_t i = 0; i < row.Count; ++i)
+      report.PrintTab(Text(RealToFixedText(row.Values[i], 5)));
+    if (row.Error)
+      std::rethrow_exception(row.Error);
     report.NewLine();
     if (df < tRows && report.LinesLeft() < linesForAnotherRow) {
       report.NewPage();

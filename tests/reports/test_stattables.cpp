@@ -1,10 +1,12 @@
 // The printed normal and critical t tables laid out on held pages: first and last rows, known
 // values, the column heads with their subscripts, and page breaks that repeat the full header
 // and never leave a heading row alone at the bottom of a page.
+#include "controls/numtext.h"
 #include "reports/pageframe.h"
 #include "reports/reporttestutil.h"
 #include "reports/repsys.h"
 #include "reports/stattables.h"
+#include "stats/gammabeta.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -165,4 +167,18 @@ TEST(CriticalTTable, ANarrowPageBreaksBeforeRowsWouldRunPastTheBody) {
     EXPECT_LE(row[0]->Baseline + FontDescent(row[0]->Font), bodyBottom + 1e-9);
   ExpectEveryPageHeaded(table, "Critical t (Student t)",
                         "the subscript of t for given Degrees of Freedom", "D.F.");
+}
+
+// The values are computed on every core before the pages are laid out; each printed value
+// must still be the text of the two-tailed search at 2p, in its own row and column.
+TEST(CriticalTTable, EveryValueIsTheTwoTailedQuantileAtTwiceTheArea) {
+  const TTable table = Lay(PrintCriticalTTable, a4);
+  ASSERT_EQ(table.dataRows.size(), 300u);
+  for (int df = 1; df <= 300; ++df)
+    for (int j = 0; j < 10; ++j) {
+      const float t =
+          InverseStudentTTwoTailed(static_cast<float>(2 * CriticalTProbabilities[j]), df);
+      ASSERT_EQ(table.dataRows[df - 1][j + 1]->Text, QString::fromStdString(RealToFixedText(t, 5)))
+          << "df " << df << ", column " << j + 1;
+    }
 }
