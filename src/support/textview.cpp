@@ -93,7 +93,11 @@ bool TTFViewForm::LoadFile() {
   QFile file(FileName);
   if (!file.open(QIODevice::ReadOnly))
     return false;
-  QString text = QString::fromUtf8(file.readAll());
+  const QByteArray bytes = file.readAll();
+  // A file that opens but cannot be read (a failing disk, a special file) is not shown empty.
+  if (file.error() != QFileDevice::NoError)
+    return false;
+  QString text = QString::fromUtf8(bytes);
   text.remove(QLatin1Char('\r'));
   TF->setPlainText(text);
   Lines = text.split(QLatin1Char('\n'));

@@ -1,0 +1,242 @@
+// The calculator window on damaged stored settings and history; the program with a settings
+// folder it cannot write; missing, unreadable and junk text documents. Nothing here may end
+// in a crash or an error box: what cannot be read keeps its default, what cannot be written
+// is let go without a word, and a document that cannot be shown says so in its own warning.
+#include "analysis/commandguard.h"
+#include "analysis/pdfmainform.h"
+#include "calculator/calcform.h"
+#include "calculator/calcsettings.h"
+#include "prefs/preferences.h"
+#include "reliability/damagedstate.h"
+#include "reliability/modaldriver.h"
+#include "support/sysinfo.h"
+#include "support/textview.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+
+using namespace vezaza;
+using namespace vezaza::test;
+
+namespace {
+
+// ---- The calculator's settings ----
+
+struct TCalcCase {
+  const char *Name;
+  const char *Key;
+  QByteArray Value;
+  void (*Expect)(TCalcSettings &);
+};
+
+const TCalcSettings StoredCalc{false, 7, 42.5L, false};
+const TCalcSettings DefaultCalc{};
+
+void DecimalsDefault(TCalcSettings &s) {
+  s.Decimals = DefaultCalc.Decimals;
+}
+void DecimalsMost(TCalcSettings &s) {
+  s.Decimals = 18;
+}
+void DecimalsNone(TCalcSettings &s) {
+  s.Decimals = 0;
+}
+void MemoryDefault(TCalcSettings &s) {
+  s.Memory = DefaultCalc.Memory;
+}
+void MemoryOneAndAHalf(TCalcSettings &s) {
+  s.Memory = 1.5L;
+}
+void RadiansDefault(TCalcSettings &s) {
+  s.Radians = DefaultCalc.Radians;
+}
+void SeparatorDefault(TCalcSettings &s) {
+  s.UseThousandsSep = DefaultCalc.UseThousandsSep;
+}
+
+class DamagedCalculatorSettings : public DamagedState,
+                                  public ::testing::WithParamInterface<TCalcCase> {};
+
+TEST_P(DamagedCalculatorSettings, KeepsTheDefaultForThatValueOnly) {
+  const TCalcCase &c = GetParam();
+  WriteCalcSettings(StoredCalc);
+  WriteCalcHistory({"1.5", "2.25", "3"});
+  const QString file = SettingsFile("DOREzuv");
+  Write(file, WithValue(Read(file), QString::fromLatin1(c.Key), c.Value));
+  TCalcSettings expected = StoredCalc;
+  c.Expect(expected);
+  {
+    TDOREzuvForm form;
+    form.Start(0);
+    const TCalcEngine &e = form.Engine();
+    EXPECT_EQ(e.Radians(), expected.Radians);
+    EXPECT_EQ(e.Decimals(), expected.Decimals);
+    EXPECT_EQ(e.Memory(), expected.Memory);
+    EXPECT_EQ(e.UseThousandsSep(), expected.UseThousandsSep);
+    EXPECT_LE(e.MemoryDisplay().size(), 16u);
+    EXPECT_EQ(form.History().Items(), (std::vector<std::string>{"1.5", "2.25", "3"}));
+  }
+  EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+  const TCalcSettings back = ReadCalcSettings(TCalcSettings{true, -1, -1, true});
+  EXPECT_EQ(back.Decimals, expected.Decimals) << "the window writes what it shows";
+  EXPECT_EQ(back.Memory, expected.Memory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DamagedCalculatorSettings,
+    ::testing::Values(TCalcCase{"DecimalsAsWord", "Decimals", "seven", DecimalsDefault},
+                      TCalcCase{"DecimalsBeyond64Bits", "Decimals", "99999999999999999999999",
+                                DecimalsDefault},
+                      TCalcCase{"DecimalsBeyond32Bits", "Decimals", "2147483648000", DecimalsMost},
+                      TCalcCase{"NegativeDecimals", "Decimals", "-3", DecimalsNone},
+                      TCalcCase{"MemoryOverflowing", "Memory", "1e99999", MemoryDefault},
+                      TCalcCase{"MemoryNotANumber", "Memory", "nan", MemoryDefault},
+                      TCalcCase{"MemoryInfinite", "Memory", "-inf", MemoryDefault},
+                      TCalcCase{"MemoryAsRectangle", "Memory", "@Rect(1 2 3 4)", MemoryDefault},
+                      TCalcCase{"MemoryWithDecimalComma", "Memory", "\"1,5\"", MemoryOneAndAHalf},
+                      TCalcCase{"RadiansAsWord", "Radians", "yes", RadiansDefault},
+                      TCalcCase{"SeparatorAsList", "UseThousandsSep", "1, 0", SeparatorDefault}),
+    [](const ::testing::TestParamInfo<TCalcCase> &info) { return info.param.Name; });
+
+TEST_F(DamagedState, DamagedCalculatorHistoryKeepsItsReadableItems) {
+  WriteCalcHistory({"1.5", "2.25", "3"});
+  const QString file = SettingsFile("DOREzuv");
+  QByteArray text = WithValue(Read(file), QStringLiteral("Item2"), "@Rect(1 2 3 4)");
+  text = WithValue(text, QStringLiteral("Item3"), QByteArray(100000, '7'));
+  Write(file, text + "Item99=5\n");
+  TDOREzuvForm form;
+  form.Start(0);
+  EXPECT_EQ(form.History().Items(), (std::vector<std::string>{"1.5", std::string(100000, '7')}));
+  EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+}
+
+// ---- A settings folder the program cannot write ----
+
+// The user's configuration folder made unusable in three ways (the tests may run as root,
+// which file modes do not stop): the organisation's folder is a plain file, the settings
+// files are folders, the configuration folder lies on the read-only process file system.
+enum TUnwritable { uwFolderIsAFile, uwFilesAreFolders, uwReadOnlyFileSystem };
+
+class UnwritableSettings : public DamagedState, public ::testing::WithParamInterface<TUnwritable> {
+protected:
+  void SetUp() override {
+    DamagedState::SetUp();
+    switch (GetParam()) {
+    case uwFolderIsAFile:
+      Write(Folder() + QStringLiteral("/RIV Eravodevoza"), "not a folder");
+      break;
+    case uwFilesAreFolders:
+      for (const char *app : {"VOVErizu", "DOREzuv"})
+        ASSERT_TRUE(QDir().mkpath(SettingsFile(app)));
+      break;
+    case uwReadOnlyFileSystem:
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                         QStringLiteral("/proc/self/vezaza-settings"));
+      break;
+    }
+  }
+};
+
+TEST_P(UnwritableSettings, ProgramRunsOnItsDefaultsAndSaysNothing) {
+  {
+    TPDFMainForm form;
+    form.show();
+    EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
+    form.State().SelectRangeType(rtLess);
+    for (auto [field, text] : {std::pair{&form.State().Mean, "0"},
+                               {&form.State().SDev, "1"},
+                               {&form.State().A, "1.96"}}) {
+      field->SetText(text);
+      field->FocusLost();
+    }
+    EXPECT_TRUE(GuardedCommand([&] { form.State().Calculate(); }));
+    EXPECT_EQ(form.State().Answer.Text().substr(0, 5), "0.975");
+    PreferenceSet().HeadingColour = 0x00445566; // a change that cannot be saved
+  }
+  {
+    TDOREzuvForm calculator;
+    calculator.Start(2);
+    EXPECT_EQ(calculator.Engine().Decimals(), TCalcSettings{}.Decimals);
+  }
+  EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+  EXPECT_EQ(PreferenceSet().HeadingColour, 0x00445566u) << "the record in memory stays";
+}
+
+std::string UnwritableName(const ::testing::TestParamInfo<TUnwritable> &info) {
+  static const char *const names[] = {"FolderIsAFile", "FilesAreFolders", "ReadOnlyFileSystem"};
+  return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UnwritableSettings,
+                         ::testing::Values(uwFolderIsAFile, uwFilesAreFolders,
+                                           uwReadOnlyFileSystem),
+                         UnwritableName);
+
+// ---- Text documents ----
+
+class TextDocuments : public DamagedState {
+protected:
+  void SetUp() override {
+    DamagedState::SetUp();
+    savedFolder = ProgramFolder();
+    SetProgramFolder(Folder().toStdString());
+    savedCommand = MainWindowCommands().ShowTextFile;
+    MainWindowCommands().ShowTextFile = [](const std::string &file, const std::string &caption) {
+      ShowTextFile(file, caption);
+    };
+  }
+  void TearDown() override {
+    MainWindowCommands().ShowTextFile = savedCommand;
+    SetProgramFolder(savedFolder);
+    DamagedState::TearDown();
+  }
+  QString Document() const { return Folder() + QStringLiteral("/License.Txt"); }
+
+  // Opens the licence from the main window's menu command; the viewer, if one opens, is
+  // closed. True when a viewer opened.
+  bool ViewLicence() {
+    TPDFMainForm form;
+    TModalDriver driver;
+    bool opened = false;
+    driver.Handle<TTFViewForm>([&](TTFViewForm &viewer) {
+      opened = true;
+      viewer.reject();
+    });
+    form.ViewLicItemClick();
+    EXPECT_FALSE(driver.TimedOut);
+    return opened;
+  }
+
+  std::string savedFolder;
+  std::function<void(const std::string &, const std::string &)> savedCommand;
+};
+
+TEST_F(TextDocuments, MissingDocumentSaysFileNotFound) {
+  EXPECT_FALSE(ViewLicence());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Kind, TMessageKind::Warning);
+  EXPECT_EQ(boxes[0].Text, "File Not Found!");
+}
+
+// A document whose every read fails although it opens: a link to a file of the process file
+// system that has no read operation (file modes would not stop a test run as root).
+TEST_F(TextDocuments, UnreadableDocumentSaysCannotReadFile) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/clear_refs"), Document()));
+  EXPECT_FALSE(ViewLicence());
+  ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[0].Kind, TMessageKind::Warning);
+  EXPECT_EQ(boxes[0].Text, "Cannot read file");
+}
+
+TEST_F(TextDocuments, DocumentOfJunkBytesIsShown) {
+  QByteArray junk;
+  for (int i = 0; i < 70000; ++i)
+    junk += static_cast<char>((i * 7919) % 256);
+  Write(Document(), junk);
+  EXPECT_TRUE(ViewLicence());
+  EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+}
+
+} // namespace
