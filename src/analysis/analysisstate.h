@@ -72,6 +72,9 @@ public:
 
   // Answers computed with the high-precision library instead of the classic algorithms.
   bool HighPrecision = false;
+  // The last answer Calculate stored, as calculated: the field Answer keeps only the value its
+  // text shows at the current decimals. The false-zero note (FalseZeroNote) reads it.
+  long double AnswerValue = 0;
 
   // Called after every change of selection or layout, so a view can refresh.
   std::function<void()> OnLayoutChanged;

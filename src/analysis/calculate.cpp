@@ -8,8 +8,14 @@
 // the lower-tail probability C of the given end. The discrete distributions have a row per
 // range type (calculate_discrete.cpp).
 //
+// Two tiers answer the same rows: the classic statistics library, and with HighPrecision the
+// long double functions of Boost.Math (calculate_hp.cpp), which take the upper tails and
+// the "outside" sums from upper tails computed directly.
+//
 // Inputs that no distribution accepts are refused here, before the library is called, so a
-// failure is never shown as an answer.
+// failure is never shown as an answer. Limits that belong to the classic library alone (a
+// standard deviation within 1e-10 of 0, one that is 0 as a 32-bit float) do not hold in the
+// high-precision tier.
 #include "analysis/analysisstate.h"
 #include "analysis/calculate_internal.h"
 #include "controls/numtext.h"
@@ -26,9 +32,12 @@ namespace vezaza {
 
 namespace calc {
 
-void Refuse(const char *message) { throw EGeneralError(message); }
+void Refuse(const char *message) {
+  throw EGeneralError(message);
+}
 
 void StoreAnswer(AnalysisState &s, long double value) {
+  s.AnswerValue = value;
   s.Answer.SetAsFloat(value);
   s.Answer.Redisplay();
 }
@@ -37,39 +46,55 @@ void StoreAnswer(AnalysisState &s, long double value) {
 
 namespace {
 
+using calc::icInsideFixA, calc::icInsideFixB, calc::icLower, calc::icOutsideFixA,
+    calc::icOutsideFixB, calc::icUpper;
+using calc::NoValue;
 using calc::Refuse;
+using calc::TInverseCase;
+using calc::TwoBounds;
 using Forward = std::function<long double(long double)>;
 
-constexpr const char *NoValue = "No value has this probability";
+float Single(long double x) {
+  return fp::ToSingle(x);
+}
 
-float Single(long double x) { return fp::ToSingle(x); }
-
-// The forward rule shared by every continuous distribution.
-long double ForwardAnswer(int rangeType, long double a, long double b, const Forward &F) {
-  const int g = RangeGroup(rangeType);
-  if (g == rgPoint)
+// The forward rule shared by every continuous distribution and both tiers: A first, then
+// B' = max(A, B) for the two-bound ranges (range types 5 to 12).
+long double ForwardAnswer(int rangeType, long double a, long double b, const calc::TTails &t) {
+  switch (RangeGroup(rangeType)) {
+  case rgPoint:
     return 0; // P(X = A) is 0 for a continuous distribution: nothing is evaluated
-  const long double c = F(a);
-  long double e = 0;
-  if (rangeType >= rtInsideExEx)
-    e = F(std::max(a, b));
-  switch (g) {
   case rgLower:
-    return c;
+    return t.Lower(a);
   case rgUpper:
-    return 1 - c;
+    return t.Upper(a);
   case rgInside:
-    return e - c;
-  default:
-    return c + (1 - e);
+    return t.Between(a, std::max(a, b));
+  default: {
+    const long double c = t.Lower(a);
+    const long double u = t.Upper(std::max(a, b));
+    return c + u;
   }
+  }
+}
+
+// The classic tails: everything from F(x) = P(X <= x), so the answers are c, 1 - c, e - c and
+// c + (1 - e) with c = F(A) evaluated before e = F(B').
+calc::TTails ClassicTails(const Forward &F) {
+  calc::TTails t;
+  t.Lower = F;
+  t.Upper = [F](long double x) { return 1 - F(x); };
+  t.Between = [F](long double a, long double b) {
+    const long double c = F(a);
+    const long double e = F(b);
+    return e - c;
+  };
+  return t;
 }
 
 // The row's call for each range group and fixed end of an inverse distribution, given the
 // typed probability p and the lower-tail probability C of the given end (computed only for
 // two-bound ranges). Each returns the target it hands on, already checked.
-enum TInverseCase { icLower, icUpper, icInsideFixA, icInsideFixB, icOutsideFixA, icOutsideFixB };
-
 TInverseCase InverseCase(int rangeType, int fixEnd) {
   switch (RangeGroup(rangeType)) {
   case rgLower:
@@ -83,8 +108,6 @@ TInverseCase InverseCase(int rangeType, int fixEnd) {
   }
 }
 
-bool TwoBounds(TInverseCase k) { return k >= icInsideFixA; }
-
 // A target the inverse function is handed must be a probability.
 long double CheckedTarget(long double target) {
   if (!(target >= 0 && target <= 1))
@@ -92,6 +115,7 @@ long double CheckedTarget(long double target) {
   return target;
 }
 
+// clang-format off
 // Inverse Normal: lower-tail inverse for the lower targets, upper-tail for the upper ones.
 long double InverseNormalRow(AnalysisState &s, TInverseCase k, long double p) {
   const long double mean = s.Mean.AsFloat(), sd = s.SDev.AsFloat();
@@ -200,16 +224,19 @@ long double InverseFRow(AnalysisState &s, TInverseCase k, long double p, int nu1
   }
   return InverseFUpperTail(UpperTailTarget(target), nu1, nu2);
 }
+// clang-format on
 
 // Checks that hold for every range type, before anything is evaluated.
 void CheckParameters(AnalysisState &s) {
   const int d = s.Distribution;
+  const bool hp = s.HighPrecision;
   if (d == dkNormal || d == dkInverseNormal) {
     const long double sd = s.SDev.AsFloat();
-    if (sd <= 0 || RealIsZero(sd))
+    if (hp ? !(sd > 0) : sd <= 0 || RealIsZero(sd))
       Refuse("Standard Deviation must be > 0");
   } else if (d == dkLogNormal || d == dkInverseLogNormal) {
-    if (Single(s.SDev.AsFloat()) <= 0)
+    const long double sd = s.SDev.AsFloat();
+    if (hp ? !(sd > 0) : Single(sd) <= 0)
       Refuse("Standard Deviation must be > 0");
   } else if (d == dkExponential) {
     if (s.Mean.AsFloat() <= 0)
@@ -219,8 +246,9 @@ void CheckParameters(AnalysisState &s) {
       Refuse("Degrees of Freedom must be > 0");
   } else if (d == dkF || d == dkInverseF) {
     // The F series take their counts as unsigned: a negative count would become four
-    // billion degrees of freedom. A count of 0 keeps the library's own error.
-    if (s.Mean.AsInteger() < 0 || s.SDev.AsInteger() < 0)
+    // billion degrees of freedom. A count of 0 keeps the classic library's own error.
+    const int lowest = hp ? 1 : 0;
+    if (s.Mean.AsInteger() < lowest || s.SDev.AsInteger() < lowest)
       Refuse("Degrees of Freedom must be > 0");
   }
   if (IsInverse(d)) {
@@ -235,6 +263,8 @@ long double InverseAnswer(AnalysisState &s) {
     return 0;
   const TInverseCase k = InverseCase(s.RangeType, s.FixEnd);
   const long double p = s.A.AsFloat();
+  if (s.HighPrecision)
+    return calc::HighPrecisionInverse(s, k, p);
   switch (s.Distribution) {
   case dkInverseNormal:
     return InverseNormalRow(s, k, p);
@@ -295,7 +325,9 @@ bool AnalysisState::Calculate() {
   if (IsInverse(Distribution))
     answer = InverseAnswer(*this);
   else
-    answer = ForwardAnswer(RangeType, A.AsFloat(), B.AsFloat(), ForwardFunction(*this));
+    answer = ForwardAnswer(RangeType, A.AsFloat(), B.AsFloat(),
+                           HighPrecision ? calc::HighPrecisionTails(*this)
+                                         : ClassicTails(ForwardFunction(*this)));
   calc::StoreAnswer(*this, answer);
   return true;
 }

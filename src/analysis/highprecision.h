@@ -1,0 +1,87 @@
+// The high-precision tier of Calculate: distribution functions and quantiles in long double,
+// computed with Boost.Math. Upper tails are computed as upper tails (the complement form of
+// the incomplete gamma and beta functions and of erfc), never as 1 - lower, so a small tail
+// keeps its significant digits. Failures of the library are raised as the program's errors:
+// an argument outside the domain as EStStatError 171, a search that does not converge as 173,
+// a result too large for long double as the floating-point overflow error.
+//
+// The distributions expect valid parameters (Calculate checks them first): a standard
+// deviation or mean > 0, degrees of freedom >= 1, 0 <= p <= 1, a count >= 0, lambda >= 0.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vezaza {
+
+namespace hp {
+
+// A continuous distribution. Below its support Lower is 0 and Upper is 1.
+class TContinuous {
+public:
+  virtual ~TContinuous() = default;
+  // P(X <= x).
+  long double Lower(long double x) const;
+  // P(X > x).
+  long double Upper(long double x) const;
+  // The x with P(X <= x) = p for 0 <= p <= 1: SupportStart() for p = 0, +infinity for p = 1.
+  long double Quantile(long double p) const;
+  // The x with P(X > x) = q for 0 <= q <= 1: +infinity for q = 0, SupportStart() for q = 1.
+  long double UpperQuantile(long double q) const;
+  // P(a < X <= b) (negative for b < a), without the cancellation of two tails near 1: the
+  // difference of two upper tails above the median, of two lower tails below it, and where
+  // both ends lie near the median, of their distances from it.
+  long double Between(long double a, long double b) const;
+  // The density at x.
+  long double Density(long double x) const;
+  // Where the support starts: -infinity, or 0 for the distributions of positive values.
+  virtual long double SupportStart() const = 0;
+
+protected:
+  virtual long double LowerTail(long double x) const = 0;
+  virtual long double UpperTail(long double x) const = 0;
+  virtual long double Pdf(long double x) const = 0;
+  // P(X <= x) - 1/2 for x near the median. The symmetric distributions compute it directly,
+  // so that it keeps its digits where it is small.
+  virtual long double FromCentre(long double x) const { return LowerTail(x) - 0.5L; }
+  // The quantiles for a tail probability 0 < t <= 0.5. The public ones hand over the smaller
+  // of p and 1 - p, which is exact where it is taken (1 - p for p >= 0.5).
+  virtual long double LowerQuantile(long double p) const = 0;
+  virtual long double UpperTailQuantile(long double q) const = 0;
+};
+
+std::unique_ptr<TContinuous> Normal(long double mean, long double sd);
+// ln X normal with that mean and standard deviation.
+std::unique_ptr<TContinuous> LogNormal(long double mean, long double sd);
+std::unique_ptr<TContinuous> Exponential(long double mean);
+std::unique_ptr<TContinuous> StudentT(long double degrees);
+std::unique_ptr<TContinuous> ChiSquared(long double degrees);
+std::unique_ptr<TContinuous> FDistribution(long double numerator, long double denominator);
+
+// A distribution on the whole numbers. Every count is allowed: outside the support the
+// probabilities are 0 (P(X = k)), 0 or 1 (the tails).
+class TDiscrete {
+public:
+  virtual ~TDiscrete() = default;
+  // P(X = k).
+  virtual long double Point(std::int64_t k) const = 0;
+  // P(X < k).
+  virtual long double Less(std::int64_t k) const = 0;
+  // P(X > k).
+  virtual long double Greater(std::int64_t k) const = 0;
+};
+
+// n trials with success probability p; with p = 0 or n = 0 X is always 0, with p = 1 always n.
+std::unique_ptr<TDiscrete> Binomial(std::int64_t trials, long double p);
+// Poisson with mean lambda; with lambda = 0 X is always 0.
+std::unique_ptr<TDiscrete> Poisson(long double lambda);
+
+} // namespace hp
+
+// The status bar's note for an answer that is not 0 but shows as 0 at `decimals` places (a far
+// tail): "Answer = 6.2209606e-16", eight significant digits with the locale's decimal
+// separator. Empty when the value is 0, shows a digit other than 0, or has no text.
+std::string FalseZeroNote(long double value, int decimals);
+
+} // namespace vezaza
