@@ -63,7 +63,22 @@ double FontHeight(const TCanvasFont &font) {
 }
 
 double TextWidth(const TCanvasFont &font, const QString &text) {
-  return Metrics(font).horizontalAdvance(text) / measureDpi;
+  // The canvas measures a cell's text up to three times in a row (to fit it into the cell, to
+  // place it and to move past it), and shaping the text is the costly part: the last measure
+  // is kept.
+  struct TLastMeasure {
+    const QFontMetricsF *Metrics = nullptr;
+    QString Text;
+    double Width = 0;
+  };
+  thread_local TLastMeasure last;
+  const QFontMetricsF &metrics = Metrics(font);
+  if (last.Metrics != &metrics || last.Text != text) {
+    last.Width = metrics.horizontalAdvance(text) / measureDpi;
+    last.Metrics = &metrics;
+    last.Text = text;
+  }
+  return last.Width;
 }
 
 } // namespace vezaza
