@@ -209,15 +209,15 @@ double FreeWidth(const TAxes &ax, const TGraphModel &m, bool right, double botto
 // stretch it magnifies.
 void AddInset(TBuilder &b, TGraphScene &s, const TAxes &main, const TGraphModel &m) {
   const TGraphInset &in = *m.Inset;
-  const double h = main.R.Height * 0.36, frameBottom = main.R.Top + 10 + h + 28;
+  const double h = main.R.Height * 0.36, frameBottom = main.R.Top + 22 + h + 28;
   const double freeRight = FreeWidth(main, m, true, frameBottom + 4);
   const double freeLeft = FreeWidth(main, m, false, frameBottom + 4);
   const bool regionRight = (in.XMin + in.XMax) / 2 > (main.XMin + main.XMax) / 2;
   const bool right = freeRight == freeLeft ? regionRight : freeRight > freeLeft;
   const double w = std::clamp((right ? freeRight : freeLeft) - 34,
                               std::min(220.0, main.R.Width * 0.4), main.R.Width * 0.4);
-  const TRectD box{right ? main.R.Right() - w - 14 : main.R.Left + 14, main.R.Top + 10, w, h};
-  b.Rect({box.Left - 10, box.Top - 6, box.Width + 20, box.Height + 28}, graphink::InsetFrame,
+  const TRectD box{right ? main.R.Right() - w - 14 : main.R.Left + 14, main.R.Top + 22, w, h};
+  b.Rect({box.Left - 10, box.Top - 18, box.Width + 20, box.Height + 40}, graphink::InsetFrame,
          graphink::Paper);
   TAxes ax{box, in.XMin, in.XMax, in.YMax, -1};
   ax.Clip = b.AddClip(box);
@@ -230,7 +230,7 @@ void AddInset(TBuilder &b, TGraphScene &s, const TAxes &main, const TGraphModel 
   }
   AddBoundMarks(b, ax, m, box.Top);
   AddAxes(b, ax, m.Discrete, 10, false);
-  b.Text(Magnification(m.YMax / in.YMax), {box.Right() - 2, box.Top + 11}, 10, TAnchor::End,
+  b.Text(Magnification(m.YMax / in.YMax), {box.Right() - 2, box.Top - 5}, 10, TAnchor::End,
          graphink::InsetFrame);
   const double l = std::max(main.X(in.XMin), main.R.Left),
                r = std::min(main.X(in.XMax), main.R.Right());
