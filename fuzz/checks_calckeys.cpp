@@ -98,12 +98,18 @@ std::string CheckCalcKeys(const std::uint8_t *data, std::size_t size) {
   if (names.size() != ecDecimals - 10)
     return "the keypad's key list changed: update the key codes";
   TKeyReader in(data, size);
+  // The first byte picks the separators: bit 0 a decimal comma, bits 1 and 2 the thousands
+  // separator (the set's own, a blank, an apostrophe, a no-break space).
   TFormatSettings &fs = FormatSettings();
   fs = TFormatSettings{};
-  if (in.Byte() & 1) {
+  const std::uint8_t separators = in.Byte();
+  if (separators & 1) {
     fs.DecimalSeparator = ',';
     fs.ThousandSeparator = '.';
   }
+  constexpr char thousands[] = {' ', '\'', '\xA0'};
+  if (const int t = (separators >> 1) & 3; t > 0)
+    fs.ThousandSeparator = thousands[t - 1];
   TCalcEngine engine;
   std::string trail;
   try {

@@ -16,7 +16,9 @@ namespace vezaza::fuzz {
 
 namespace {
 
-// The separator sets of the regional settings the program meets.
+// The separators of the regional settings the program meets: bit 0 a decimal comma, bit 1
+// the other order of the date, bit 2 negative amounts in brackets, bits 3 and 4 the
+// thousands separator (the set's own, a blank, an apostrophe, a no-break space).
 void ChooseSettings(std::uint8_t b) {
   TFormatSettings &fs = FormatSettings();
   fs = TFormatSettings{};
@@ -30,6 +32,9 @@ void ChooseSettings(std::uint8_t b) {
   if (b & 2)
     fs.ShortDateFormat = (b & 1) ? "yyyy.MM.dd" : "MM/dd/yyyy";
   fs.BracketNegativeAmounts = (b & 4) != 0;
+  constexpr char thousands[] = {' ', '\'', '\xA0'};
+  if (const int t = (b >> 3) & 3; t > 0)
+    fs.ThousandSeparator = thousands[t - 1];
 }
 
 std::string Quoted(const std::string &text) {
@@ -107,8 +112,9 @@ std::string CheckNumText(const std::uint8_t *data, std::size_t size) {
   if (size == 0)
     return {};
   ChooseSettings(data[0]);
-  const std::string s(reinterpret_cast<const char *>(data) + 1, size - 1);
-  const int decimals = data[0] >> 3 < 19 ? data[0] >> 3 : 18;
+  const int decimals = size > 1 ? data[1] % 19 : 0;
+  const std::size_t skip = std::min<std::size_t>(size, 2);
+  const std::string s(reinterpret_cast<const char *>(data) + skip, size - skip);
   std::string failure;
   try {
     failure = CheckIntegers(s);

@@ -14,10 +14,12 @@
 namespace vezaza::fuzz {
 
 // The conversion module's readers on any text, and the writers on what they read.
-// Byte 0 picks the separators and the date format; the rest is the text.
+// Byte 0 picks the separators and the date format, byte 1 the decimal places the reals are
+// written with; the rest is the text.
 std::string CheckNumText(const std::uint8_t *data, std::size_t size);
 
-// The calculator engine driven by a key sequence, one byte a key (see KeyOfByte).
+// The calculator engine driven by a key sequence: byte 0 picks the separators, then one byte
+// a key (the digits, the keypad's named keys in KeyNames order, then the window's other calls).
 std::string CheckCalcKeys(const std::uint8_t *data, std::size_t size);
 
 // Calculate on one layout and four field texts. Bytes 0..3 pick the distribution, the range
