@@ -25,6 +25,11 @@ TCupsScheduler::TCupsScheduler() {
     folder_ = own_->path();
   }
   qputenv("CUPS_SERVER", (folder_ + QStringLiteral("/cups.sock")).toLocal8Bit());
+  // Nothing of the user's own printing setup may choose another default printer: neither
+  // the environment nor the options file in the home folder.
+  qunsetenv("PRINTER");
+  qunsetenv("LPDEST");
+  qputenv("HOME", folder_.toLocal8Bit());
 }
 
 TCupsScheduler::~TCupsScheduler() {

@@ -2,7 +2,9 @@
 // folder, its own socket, one PDF queue "TESTPDF" that is its default and writes every job to
 // Folder()/out/job.pdf. Under `cups-test-env run` the folder comes from VEZAZA_CUPS_DIR;
 // otherwise a temporary folder is made. CUPS_SERVER must name the socket before the program
-// first asks the print system anything, so the tests set it at the start of the run.
+// first asks the print system anything, so the tests make the scheduler object at the start
+// of the run; it also points HOME at its folder, so the user's own printer options play no
+// part.
 #pragma once
 
 #include <QByteArray>
