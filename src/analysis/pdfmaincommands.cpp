@@ -65,7 +65,7 @@ void TPDFMainForm::PrintBtnClick() {
   if (!GuardedCommand([&] { answered = state_.Calculate(); }) || !answered)
     return;
   if (MainWindowCommands().PrintAnswer)
-    GuardedCommand([this] { MainWindowCommands().PrintAnswer(this); });
+    GuardedCommand([this] { MainWindowCommands().PrintAnswer(state_, this); });
 }
 
 void TPDFMainForm::PrintNormalItemClick() {

@@ -35,7 +35,7 @@ class TDistributionBox;
 // window. A command without a window stays disabled.
 struct TMainWindowCommands {
   std::function<void(int listKind, int n)> ShowList; // 0 binomial, 1 factorials, 2 permutations
-  std::function<void(QWidget *owner)> PrintAnswer;       // runs the answer report
+  std::function<void(const AnalysisState &, QWidget *owner)> PrintAnswer; // the answer report
   std::function<void(QWidget *owner)> PrintNormalTable;
   std::function<void(QWidget *owner)> PrintCriticalTTable;
   std::function<void()> ShowPreferences;

@@ -9,6 +9,7 @@
 #include "prefs/hints.h"
 #include "prefs/prefform.h"
 #include "prefs/settingsstore.h"
+#include "reports/mainreports.h"
 #include "reports/reportwindows.h"
 #include "reports/setupform.h"
 #include "support/aboutbox.h"
@@ -47,6 +48,12 @@ void PrepareProgram() {
     return ShowCalculator(caption, value);
   };
   commands.ShowPreferences = [] { ShowPreferencesDialog(); };
+  commands.ShowList = [](int listKind, int n) { ShowList(listKind, n); };
+  commands.PrintAnswer = [](const AnalysisState &state, QWidget *owner) {
+    PrintAnswer(state, owner);
+  };
+  commands.PrintNormalTable = [](QWidget *owner) { PrintNormal(owner); };
+  commands.PrintCriticalTTable = [](QWidget *owner) { PrintCriticalT(owner); };
   commands.ShowAbout = [] { ShowAboutBox(); };
   commands.ShowTextFile = [](const std::string &file, const std::string &caption) {
     ShowTextFile(file, caption);
