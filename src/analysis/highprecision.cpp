@@ -31,8 +31,8 @@ namespace {
 namespace bm = boost::math;
 namespace pol = boost::math::policies;
 
-// Every error of the library is thrown and translated below; a result too small for long
-// double is 0; long double is computed in long double (nothing to promote to).
+// Errors are thrown, to be translated by Guarded; a result below the smallest long double is
+// 0; long double arguments are computed in long double, with no promotion.
 using Policy =
     pol::policy<pol::domain_error<pol::throw_on_error>, pol::pole_error<pol::throw_on_error>,
                 pol::overflow_error<pol::throw_on_error>,
@@ -109,8 +109,8 @@ protected:
   }
 };
 
-// Student t: P(abs(T) <= t) = I(1/2, nu/2; t^2 / (nu + t^2)) (Abramowitz and Stegun 26.7.1
-// with 26.5.27).
+// Student t: P(abs(T) <= t) is the regularized incomplete beta function I(1/2, nu/2) at
+// t^2 / (nu + t^2).
 class TStudent : public TBoostContinuous<TStudentDist> {
 public:
   explicit TStudent(Real degrees) : TBoostContinuous(TStudentDist(degrees), -Infinity) {}
