@@ -99,7 +99,7 @@ TTargets Targets(TInverseCase k, long double p, long double C, long double Q) {
 }
 
 // Newton steps on the inside equation from the quantile's answer x, each kept only when it
-// brings P(E < X <= x) (Fix A) or P(x < X <= E) (Fix B) closer to p.
+// stays in the support and brings P(E < X <= x) (Fix A) or P(x < X <= E) (Fix B) closer to p.
 long double Polished(const hp::TContinuous &d, bool fixA, long double e, long double p,
                      long double x) {
   const auto miss = [&](long double y) { return (fixA ? d.Between(e, y) : d.Between(y, e)) - p; };
@@ -109,6 +109,8 @@ long double Polished(const hp::TContinuous &d, bool fixA, long double e, long do
     if (!(f > 0))
       break;
     const long double y = fixA ? x - m / f : x + m / f;
+    if (y < d.SupportStart())
+      break;
     const long double my = miss(y);
     if (!(std::fabs(my) < std::fabs(m)))
       break;
