@@ -5,11 +5,14 @@
 #include "analysis/pdfmainform.h"
 #include "controls/kvtedit.h"
 #include "controls/kvtmessages.h"
+#include "analysis/highprecision.h"
+#include "graph/graphwindow.h"
 #include "help/helpsystem.h"
 #include "prefs/preferenceset.h"
 #include "support/sysinfo.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -22,6 +25,17 @@ void TPDFMainForm::ExitBtnClick() { close(); }
 
 void TPDFMainForm::CalcBtnClick() {
   GuardedCommand([this] { state_.Calculate(); });
+  AnswerChanged();
+}
+
+void TPDFMainForm::GraphBtnClick() { ShowGraph(this, state_); }
+
+void TPDFMainForm::AnswerChanged() {
+  FollowGraph(state_);
+  const bool shown = !state_.Answer.Text().empty();
+  answerNote_->setText(
+      shown ? QString::fromStdString(FalseZeroNote(state_.AnswerValue, state_.Decimals))
+            : QString());
 }
 
 void TPDFMainForm::Def1BtnClick() {
@@ -62,7 +76,9 @@ void TPDFMainForm::ContactItemClick() { ShowHelpContext(2001); }
 // calculation fails the error is shown and no report runs.
 void TPDFMainForm::PrintBtnClick() {
   bool answered = false;
-  if (!GuardedCommand([&] { answered = state_.Calculate(); }) || !answered)
+  const bool calculated = GuardedCommand([&] { answered = state_.Calculate(); });
+  AnswerChanged();
+  if (!calculated || !answered)
     return;
   if (MainWindowCommands().PrintAnswer)
     GuardedCommand([this] { MainWindowCommands().PrintAnswer(state_, this); });

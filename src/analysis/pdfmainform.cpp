@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -123,6 +124,7 @@ void TPDFMainForm::createActions() {
   resourcesAct_ = MakeAction(this, "&Resources Used", page);
   contactAct_ = MakeAction(this, "Contact &KVT", page);
   helpAct_ = MakeAction(this, "Context Help (F1)", lite.HelpGlyph());
+  graphAct_ = MakeAction(this, "Show &Graph", BitmapsIcon(3));
 
   const std::pair<QAction *, void (TPDFMainForm::*)()> handlers[] = {
       {exitAct_, &TPDFMainForm::ExitBtnClick},       {calcAct_, &TPDFMainForm::CalcBtnClick},
@@ -134,7 +136,8 @@ void TPDFMainForm::createActions() {
       {tutAct_, &TPDFMainForm::TutItemClick},        {readmeAct_, &TPDFMainForm::ViewReadmeItemClick},
       {whatsNewAct_, &TPDFMainForm::WhatsNewItemClick},
       {aboutAct_, &TPDFMainForm::AboutBtnClick},     {resourcesAct_, &TPDFMainForm::ResourcesItemClick},
-      {contactAct_, &TPDFMainForm::ContactItemClick}, {helpAct_, &TPDFMainForm::HelpBtnClick}};
+      {contactAct_, &TPDFMainForm::ContactItemClick}, {helpAct_, &TPDFMainForm::HelpBtnClick},
+      {graphAct_, &TPDFMainForm::GraphBtnClick}};
   for (const auto &[action, handler] : handlers)
     connect(action, &QAction::triggered, this, handler);
   connect(binomAct_, &QAction::triggered, this, [this] { ListItemClick(0); });
@@ -148,7 +151,8 @@ void TPDFMainForm::createMenus() {
   menuBar_->setNativeMenuBar(false);
   QMenu *file = menuBar_->addMenu(QStringLiteral("&File"));
   file->addAction(exitAct_);
-  menuBar_->addMenu(QStringLiteral("C&alculate"))->addAction(calcAct_);
+  QMenu *calculate = menuBar_->addMenu(QStringLiteral("C&alculate"));
+  calculate->addActions({calcAct_, graphAct_});
   QMenu *lists = menuBar_->addMenu(QStringLiteral("&Lists"));
   lists->addActions({binomAct_, factAct_, permAct_});
   QMenu *print = menuBar_->addMenu(QStringLiteral("&Print"));
@@ -200,6 +204,7 @@ void TPDFMainForm::createToolBars() {
   mainToolBar_->toggleViewAction()->setEnabled(false); // no close button
   SetHelpContext(mainToolBar_, 5200);
   printBtn_ = ToolButton(mainToolBar_, "PrintBtn", printAct_, "Print");
+  graphBtn_ = ToolButton(mainToolBar_, "GraphBtn", graphAct_, "Show Graph");
   mainToolBar_->addSeparator();
   optBtn_ = ToolButton(mainToolBar_, "OptBtn", prefsAct_, "Preferences");
   def1Btn_ = ToolButton(mainToolBar_, "Def1Btn", def1Act_, "Use Enhanced Defaults");
@@ -219,6 +224,9 @@ void TPDFMainForm::createStatusBar() {
   statusBar()->setSizeGripEnabled(false);
   SetHelpContext(statusBar(), 5300);
   statusFields_ = new TStatusFields(statusBar());
+  answerNote_ = new QLabel(statusBar());
+  answerNote_->setObjectName(QStringLiteral("AnswerNote"));
+  statusBar()->addWidget(answerNote_, 1);
 }
 
 // Commands whose windows are not part of the program yet stay disabled.

@@ -66,6 +66,7 @@ public:
   void ResourcesItemClick();
   void ContactItemClick();
   void PrintBtnClick();
+  void GraphBtnClick();
   void PrintNormalItemClick();
   void PrintCriticalTItemClick();
   void OptBtnClick();
@@ -96,6 +97,9 @@ private:
   void createRangeGroup(QWidget *panel);
   void setTabOrder();
   void RefreshFromModel();
+  // After the answer changed: the graph follows, and an answer that shows as zero but is not
+  // is written out in the status bar.
+  void AnswerChanged();
   void UpdateCommandStates();
   TKVTEdit3 *FieldOfTag(int tag) const;
 
@@ -141,9 +145,11 @@ private:
           *printTAct_ = nullptr, *prefsAct_ = nullptr, *def1Act_ = nullptr, *def2Act_ = nullptr,
           *licAct_ = nullptr, *contentsAct_ = nullptr, *indexAct_ = nullptr, *tutAct_ = nullptr,
           *readmeAct_ = nullptr, *whatsNewAct_ = nullptr, *aboutAct_ = nullptr,
-          *resourcesAct_ = nullptr, *contactAct_ = nullptr, *helpAct_ = nullptr;
+          *resourcesAct_ = nullptr, *contactAct_ = nullptr, *helpAct_ = nullptr,
+          *graphAct_ = nullptr;
   QToolButton *printBtn_ = nullptr, *optBtn_ = nullptr, *def1Btn_ = nullptr, *def2Btn_ = nullptr,
-              *aboutBtn_ = nullptr, *helpBtn_ = nullptr, *exitBtn_ = nullptr;
+              *aboutBtn_ = nullptr, *helpBtn_ = nullptr, *exitBtn_ = nullptr, *graphBtn_ = nullptr;
+  QLabel *answerNote_ = nullptr;
 };
 
 // The keys of the settings the main window keeps.

@@ -308,6 +308,7 @@ void TPDFMainForm::RefreshFromModel() {
   (state_.FixEnd == feFixB ? fixB_ : fixA_)->setChecked(true);
   accuracy_->setValue(state_.Decimals);
   refreshing_ = false;
+  AnswerChanged();
 }
 
 } // namespace vezaza

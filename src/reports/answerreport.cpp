@@ -125,6 +125,10 @@ void PrintAnswerReport(TReportCanvas &report, const AnalysisState &state) {
   report.SetUnderline(false);
   report.NewLine();
   report.PrintLine(ResultLabel(state) + Shown(state.Answer));
+  // Which algorithms gave the answer: the classic ones or the high-precision library.
+  report.SetBold(false);
+  report.PrintLine(state.HighPrecision ? QStringLiteral("Method: high precision")
+                                       : QStringLiteral("Method: classic"));
 }
 
 } // namespace vezaza

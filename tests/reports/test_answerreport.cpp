@@ -66,11 +66,15 @@ std::vector<TLine> Lines(const TReportPage &page) {
   return lines;
 }
 
+std::vector<TReportPage> AnswerPages(const AnalysisState &s) {
+  return *GenerateReport([&](TReportCanvas &r) { PrintAnswerReport(r, s); }, a4, {}, nullptr);
+}
+
 // The report's page for the inputs.
 std::vector<TReportPage> Report(const TInputs &in) {
   AnalysisState s;
   Prepare(s, in);
-  return *GenerateReport([&](TReportCanvas &r) { PrintAnswerReport(r, s); }, a4, {}, nullptr);
+  return AnswerPages(s);
 }
 
 // The body lines between the heading and the footer.
@@ -188,6 +192,7 @@ TEST(AnswerReport, ParameterBoundAndResultLinesOfEveryDistribution) {
     std::vector<QString> expected;
     for (const char *line : c.Lines)
       expected.push_back(line);
+    expected.push_back("Method: classic");
     EXPECT_EQ(std::vector<QString>(body.begin() + 2, body.end()), expected) << c.Name;
   }
 }
@@ -202,8 +207,20 @@ TEST(AnswerReport, CalculatedBinomialAnswer) {
                                          "Number of Tests (n):10",
                                          "A: 3",
                                          "Result",
-                                         "Probability: 0.1171875"};
+                                         "Probability: 0.1171875",
+                                         "Method: classic"};
   EXPECT_EQ(body, expected);
+}
+
+// With the high-precision preference the report says so under the result.
+TEST(AnswerReport, MethodLineNamesTheHighPrecisionAlgorithms) {
+  AnalysisState s;
+  s.HighPrecision = true;
+  Prepare(s, {dkNormal, rtLess, feFixA, "0", "1", "1.96", ""});
+  const std::vector<TLine> lines = Lines(AnswerPages(s).front());
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3].Text, "Probability: 0.9750021");
+  EXPECT_EQ(lines[lines.size() - 2].Text, "Method: high precision");
 }
 
 // One page: the heading in bold 14 point, the body in 12 point with a blank line after the
@@ -213,7 +230,7 @@ TEST(AnswerReport, BlankLinesAndFonts) {
   const auto pages = Report({dkNormal, rtOutsideInIn, feFixA, "0", "1", "-1", "1", "0.5"});
   ASSERT_EQ(pages.size(), 1u);
   const std::vector<TLine> lines = Lines(pages.front());
-  ASSERT_EQ(lines.size(), 10u); // heading, eight body lines, footer
+  ASSERT_EQ(lines.size(), 11u); // heading, nine body lines, footer
   EXPECT_EQ(lines[0].Text, "VEZAZA™ Ridazira");
   EXPECT_EQ(lines[0].Font.Points, 14);
   EXPECT_TRUE(lines[0].Font.Bold);
@@ -233,4 +250,7 @@ TEST(AnswerReport, BlankLinesAndFonts) {
   result.Underline = false;
   EXPECT_EQ(lines[8].Font, result);
   EXPECT_EQ(lines[8].Text, "Probability: 0.5");
+  EXPECT_EQ(lines[9].Text, "Method: classic");
+  EXPECT_EQ(lines[9].Font, body);
+  EXPECT_NEAR(lines[9].Baseline - lines[8].Baseline, h, 1e-9);
 }
