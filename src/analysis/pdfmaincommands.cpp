@@ -24,6 +24,7 @@ namespace vezaza {
 void TPDFMainForm::ExitBtnClick() { close(); }
 
 void TPDFMainForm::CalcBtnClick() {
+  CommitActiveField();
   GuardedCommand([this] { state_.Calculate(); });
   AnswerChanged();
 }
@@ -75,6 +76,7 @@ void TPDFMainForm::ContactItemClick() { ShowHelpContext(2001); }
 // The answer report always recalculates first, so it prints the current inputs; when the
 // calculation fails the error is shown and no report runs.
 void TPDFMainForm::PrintBtnClick() {
+  CommitActiveField();
   bool answered = false;
   const bool calculated = GuardedCommand([&] { answered = state_.Calculate(); });
   AnswerChanged();
@@ -138,7 +140,11 @@ void TPDFMainForm::ListItemClick(int listKind) {
 
 // Pressing a calculator button first moves the focus to the Calculate button and back, so a
 // field being edited commits its text before the click reads it.
-void TPDFMainForm::CalcButtonMouseDown() {
+void TPDFMainForm::CalcButtonMouseDown() { CommitActiveField(); }
+
+// Calculate and Print Answer do the same when they are reached from the keyboard (Alt+C, the
+// menu) and the button never took the focus: the value typed is the value calculated.
+void TPDFMainForm::CommitActiveField() {
   QWidget *active = focusWidget();
   if (!active || !isAncestorOf(active))
     return;

@@ -77,6 +77,8 @@ public:
   void ListItemClick(int listKind);
   // The calculator button beside field tag 1..4 (Mean, SDev, A, B).
   void CalcButtonMouseDown();
+  // Makes the field being edited parse its text, by moving the focus away and back.
+  void CommitActiveField();
   void CalcButtonClick(int tag);
 
   // The picture index on display in Image.

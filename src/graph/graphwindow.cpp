@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vezaza {
 
 namespace {
@@ -70,7 +72,7 @@ TGraphWindow::TGraphWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(canvas_, 1);
   layout->addLayout(buttons);
   resize(760, 560);
-  ReadPlace();
+  placed_ = ReadPlace();
 }
 
 TGraphWindow::~TGraphWindow() {
@@ -130,22 +132,23 @@ void TGraphWindow::hideEvent(QHideEvent *event) {
 
 // A stored place is used when its size is not below the window's least and its centre lies on
 // a screen, so a place kept from a larger desktop never hides the window.
-void TGraphWindow::ReadPlace() {
+bool TGraphWindow::ReadPlace() {
   const SettingsStore store(GraphKeyPath);
   const auto left = store.ReadInteger(GraphSection, "Left");
   const auto top = store.ReadInteger(GraphSection, "Top");
   const auto width = store.ReadInteger(GraphSection, "Width");
   const auto height = store.ReadInteger(GraphSection, "Height");
   if (!left || !top || !width || !height)
-    return;
+    return false;
   const QRect place(static_cast<int>(*left), static_cast<int>(*top), static_cast<int>(*width),
                     static_cast<int>(*height));
   if (place.width() < MinimumGraphSize.width() || place.height() < MinimumGraphSize.height())
-    return;
+    return false;
   if (!QGuiApplication::screenAt(place.center()))
-    return;
+    return false;
   resize(place.size());
   move(place.topLeft());
+  return true;
 }
 
 void TGraphWindow::WritePlace() {
@@ -159,8 +162,19 @@ void TGraphWindow::WritePlace() {
 
 void ShowGraph(QWidget *mainWindow, const AnalysisState &state) {
   QPointer<TGraphWindow> &window = TheWindow();
-  if (!window)
+  if (!window) {
     window = new TGraphWindow(mainWindow);
+    // First opening: beside the main window where the screen has room, else over it.
+    if (!window->placed_ && mainWindow) {
+      const QRect main = mainWindow->frameGeometry();
+      const QScreen *screen = mainWindow->screen();
+      const QRect room = screen ? screen->availableGeometry() : QRect();
+      QPoint at(main.right() + 8, main.top());
+      if (room.isValid() && at.x() + window->width() > room.right())
+        at.setX(std::max(room.left(), room.right() - window->width()));
+      window->move(at);
+    }
+  }
   window->Follow(state);
   window->show();
   window->raise();

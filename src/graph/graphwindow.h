@@ -57,7 +57,10 @@ protected:
   void hideEvent(QHideEvent *event) override;
 
 private:
-  void ReadPlace();
+  // The stored place; false when there is none (or it no longer fits a screen).
+  bool ReadPlace();
+  bool placed_ = false;
+  friend void ShowGraph(QWidget *, const AnalysisState &);
   void WritePlace();
 
   TGraphCanvas *canvas_ = nullptr;

@@ -152,7 +152,9 @@ TEST_F(MainFormTest, KeyboardAloneComputesAnInverse) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), Find<TKVTEdit3>("Mean"));
   Type("SDev", "1");
-  Type("A", "0.975");
+  auto *a = Find<TKVTEdit3>("A");
+  a->setFocus();
+  QTest::keyClicks(a, QStringLiteral("0.975")); // still in the field: Alt+C commits it first
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier); // "&Calculate!"
   QTest::qWait(300); // a mnemonic presses its button with a short animation
   EXPECT_EQ(AnswerText(), "1.9603949");
