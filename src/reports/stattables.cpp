@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -79,34 +81,75 @@ void FillCriticalRow(int df, TCriticalRow &row) {
   try {
     TStudentTQuantiles quantiles(df);
     // The t with P(T > t) = p is the two-tailed critical value at 2p.
-    for (const long double p : CriticalTProbabilities)
-      row.Values[row.Count++] = quantiles.TwoTailed(static_cast<float>(2 * p));
+    for (const long double p : CriticalTProbabilities) {
+      const float t = quantiles.TwoTailed(static_cast<float>(2 * p));
+      row.Values[row.Count++] = t;
+    }
   } catch (...) {
     row.Error = std::current_exception();
   }
 }
 
-// The 3000 values of the table. The rows are independent, so every core of the machine takes
-// the next row not yet taken until none is left; the pages are then laid out in order from
-// the finished rows, exactly as if each value had been computed where it is printed.
-std::vector<TCriticalRow> CriticalTValues() {
-  std::vector<TCriticalRow> rows(tRows);
-  std::atomic<int> next = 0;
-  const auto work = [&] {
-    for (int r = next++; r < tRows; r = next++)
-      FillCriticalRow(r + 1, rows[r]);
-  };
-  std::vector<std::jthread> helpers;
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  try {
-    while (helpers.size() + 1 < cores)
-      helpers.emplace_back(work);
-  } catch (const std::system_error &) {
-    // Fewer helpers than cores: the rows left over are taken by the threads already running.
+// The 3000 values of the table, computed on every core of the machine. The rows are
+// independent: each thread takes the next row nobody has taken, and helper threads start as
+// soon as the table does. The thread laying out the pages asks for the rows in order; while
+// the row it needs is still being computed by a helper it takes and computes later rows
+// itself, so the layout of the early rows overlaps the computing of the late ones. The pages
+// are laid out in order from the finished rows, exactly as if each value had been computed
+// where it is printed.
+class TCriticalValues {
+public:
+  TCriticalValues() : done_(tRows) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    try {
+      while (helpers_.size() + 1 < cores)
+        helpers_.emplace_back([this] {
+          while (TakeAndFill()) {
+          }
+        });
+    } catch (const std::system_error &) {
+      // Fewer helpers than cores: the rows are shared among the threads that did start.
+    }
   }
-  work();
-  return rows;
-}
+
+  // When the layout stops early (a cancelled report), the helpers finish the rows they hold
+  // and take no more.
+  ~TCriticalValues() { next_ = tRows; }
+
+  const TCriticalRow &Row(int df) {
+    const int r = df - 1;
+    while (!done_[r]) {
+      if (TakeAndFill())
+        continue;
+      std::unique_lock lock(mutex_);
+      finished_.wait(lock, [&] { return done_[r].load(); });
+    }
+    return rows_[r];
+  }
+
+private:
+  // Computes the next row nobody has taken; false when every row is taken.
+  bool TakeAndFill() {
+    const int r = next_++;
+    if (r >= tRows)
+      return false;
+    FillCriticalRow(r + 1, rows_[r]);
+    {
+      std::lock_guard lock(mutex_);
+      done_[r] = true;
+    }
+    finished_.notify_all();
+    return true;
+  }
+
+  std::array<TCriticalRow, tRows> rows_;
+  std::vector<std::atomic<bool>> done_;
+  std::atomic<int> next_ = 0;
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  // Last, so that the helpers are joined before anything they use goes away.
+  std::vector<std::jthread> helpers_;
+};
 
 } // namespace
 
@@ -156,13 +199,13 @@ void PrintCriticalTTableHeader(TReportCanvas &report) {
 }
 
 void PrintCriticalTTable(TReportCanvas &report) {
-  const std::vector<TCriticalRow> values = CriticalTValues();
+  TCriticalValues values;
   PrintCriticalTTableHeader(report);
   for (int df = 1; df <= tRows; ++df) {
     report.SetBold(true);
     report.PrintTab(Text(IntegerToText(df)));
     report.SetBold(false);
-    const TCriticalRow &row = values[df - 1];
+    const TCriticalRow &row = values.Row(df);
     for (std::size_t i = 0; i < row.Count; ++i)
       report.PrintTab(Text(RealToFixedText(row.Values[i], 5)));
     if (row.Error)
