@@ -1,0 +1,39 @@
+// The whole program on a real X server: the program's own application object and start-up,
+// then the tests, which start and end its main window. Under xvfb-run (the test command)
+// the windows go to the xcb platform; without a display every test skips.
+#include "app/application.h"
+#include "e2e/modalscript.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+int main(int argc, char **argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  const char *display = std::getenv("DISPLAY");
+  setenv("QT_QPA_PLATFORM", display && *display ? "xcb" : "offscreen", 1);
+  // Numbers are typed with "." and "," as the separators, as vezaza-calc reads them.
+  setenv("LC_ALL", "C.UTF-8", 1);
+  QTemporaryDir runtime;
+  if (!std::getenv("XDG_RUNTIME_DIR") && runtime.isValid()) {
+    chmod(runtime.path().toLocal8Bit().constData(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+  }
+  // The program's settings go to a private folder, before anything reads them.
+  QTemporaryDir config;
+  setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+
+  vezaza::TVezazaApplication app(argc, argv);
+  vezaza::PrepareProgram();
+  // The tests end the main window and start it again in this one process.
+  app.setQuitOnLastWindowClosed(false);
+  vezaza::e2e::InstallModalWatchdog(20000);
+  return RUN_ALL_TESTS();
+}

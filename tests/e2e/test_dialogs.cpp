@@ -1,0 +1,143 @@
+// The windows around the work: preferences with OK and Cancel, the default sets with their
+// confirmation, the about box, the read-me viewer and the help window.
+#include "controls/colour.h"
+#include "controls/qtcolour.h"
+#include "e2e/modalscript.h"
+#include "e2e/program.h"
+#include "help/helptopics.h"
+#include "help/helpwindow.h"
+#include "prefs/colourpicker.h"
+#include "prefs/preferenceset.h"
+#include "prefs/prefform.h"
+#include "support/aboutbox.h"
+#include "support/sysinfo.h"
+#include "support/textview.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace vezaza::e2e {
+namespace {
+
+using DialogsTest = TProgramTest;
+
+// In the preferences dialog: the heading colour maroon picked from its list and the flat
+// tool-button switch turned over, then the button `close` ("OKBtn" or "CancelBtn").
+void ChangeHeadingAndFlat(TPrefForm &prefs, const char *close, bool &previewed) {
+  auto *heading = prefs.findChild<TColourPicker *>("HeadingCB");
+  PickFromList(heading, ColourEntry(heading, clMaroon));
+  QTest::mouseClick(prefs.findChild<QCheckBox *>("FlatCB"), Qt::LeftButton);
+  previewed = PreferenceSet().HeadingColour == clMaroon; // shown while the dialog is open
+  QTest::mouseClick(prefs.findChild<QPushButton *>(close), Qt::LeftButton);
+}
+
+TEST_F(DialogsTest, PreferencesCancelPutsBackAndOkApplies) {
+  const TPreferenceSet before = PreferenceSet();
+  const auto headingShown = [this] { return Find<QGroupBox>("FixType")->styleSheet(); };
+  const auto flatShown = [this] { return Find<QToolButton>("PrintBtn")->autoRaise(); };
+  ASSERT_TRUE(headingShown().contains(ToQColor(before.HeadingColour).name()));
+  ASSERT_EQ(flatShown(), before.FlatToolButtons);
+  bool previewed = false;
+  {
+    TModalScript script;
+    script.Then<TPrefForm>("preferences",
+                           [&](TPrefForm &p) { ChangeHeadingAndFlat(p, "CancelBtn", previewed); });
+    ClickButton("OptBtn");
+    ASSERT_EQ(script.Finish(), QString());
+  }
+  EXPECT_TRUE(previewed);
+  EXPECT_EQ(PreferenceSet(), before);
+  EXPECT_TRUE(headingShown().contains(ToQColor(before.HeadingColour).name()));
+  EXPECT_EQ(flatShown(), before.FlatToolButtons);
+  {
+    TModalScript script;
+    script.Then<TPrefForm>("preferences",
+                           [&](TPrefForm &p) { ChangeHeadingAndFlat(p, "OKBtn", previewed); });
+    ClickMenu(QStringLiteral("&Options"), QStringLiteral("&Preferences"));
+    ASSERT_EQ(script.Finish(), QString());
+  }
+  EXPECT_EQ(PreferenceSet().HeadingColour, clMaroon);
+  EXPECT_EQ(PreferenceSet().FlatToolButtons, !before.FlatToolButtons);
+  EXPECT_TRUE(headingShown().contains(ToQColor(clMaroon).name()));
+  EXPECT_EQ(flatShown(), !before.FlatToolButtons);
+}
+
+// "No" changes nothing; "Yes" puts the conservative set in place and on the window.
+TEST_F(DialogsTest, DefaultSetsAskFirst) {
+  for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+    QString title, text;
+    TModalScript script;
+    script.Then<QMessageBox>("confirmation", [&](QMessageBox &box) {
+      title = box.windowTitle();
+      text = box.text();
+      QTest::mouseClick(box.button(answer), Qt::LeftButton);
+    });
+    ClickButton("Def2Btn");
+    ASSERT_EQ(script.Finish(), QString());
+    EXPECT_EQ(title, QStringLiteral("Confirm"));
+    EXPECT_EQ(text, QStringLiteral("Set Preferences to Conservative Defaults?"));
+    EXPECT_EQ(PreferenceSet(),
+              answer == QMessageBox::Yes ? ConservativeDefaults() : EnhancedDefaults());
+  }
+  EXPECT_FALSE(Find<QToolButton>("PrintBtn")->autoRaise());
+}
+
+TEST_F(DialogsTest, AboutBoxClosesWithAltX) {
+  bool openAfterPlainX = false;
+  int result = -1;
+  TModalScript script;
+  script.Then<TAboutBox2>("about box", [&](TAboutBox2 &box) {
+    QObject::connect(&box, &QDialog::finished, [&](int r) { result = r; });
+    QTest::keyClick(KeyTarget(box), Qt::Key_X);
+    openAfterPlainX = box.isVisible();
+    QTest::keyClick(KeyTarget(box), Qt::Key_X, Qt::AltModifier);
+  });
+  ClickButton("AboutBtn");
+  ASSERT_EQ(script.Finish(), QString());
+  EXPECT_TRUE(openAfterPlainX);
+  EXPECT_EQ(result, QDialog::Accepted);
+}
+
+TEST_F(DialogsTest, ReadmeOpensInTheViewer) {
+  QFile file(QString::fromStdString(ProgramFolder()) + QStringLiteral("Readme.Txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << "Readme.Txt beside the program";
+  const QString readme = QString::fromUtf8(file.readAll());
+  QString title, shown;
+  TModalScript script;
+  script.Then<TTFViewForm>("viewer", [&](TTFViewForm &viewer) {
+    title = viewer.windowTitle();
+    shown = viewer.findChild<QPlainTextEdit *>("TF")->toPlainText();
+    QTest::mouseClick(viewer.findChild<QPushButton *>("CloseBtn"), Qt::LeftButton);
+  });
+  ClickMenu(QStringLiteral("&Help"), QStringLiteral("&View Readme File"));
+  ASSERT_EQ(script.Finish(), QString());
+  EXPECT_EQ(title, QStringLiteral("README File"));
+  EXPECT_EQ(shown.trimmed(), readme.trimmed());
+}
+
+// F1 in field A opens the help window on the page of the parameter fields; the Help menu
+// turns it to its Index tab.
+TEST_F(DialogsTest, F1OpensHelpOnTheFocusedControlsTopic) {
+  QWidget *a = Find<QWidget>("A");
+  QTest::mouseClick(a, Qt::LeftButton);
+  QTest::keyClick(a, Qt::Key_F1);
+  THelpWindow *help = THelpWindow::ExistingInstance();
+  ASSERT_NE(help, nullptr) << "F1 opened no help window";
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+  EXPECT_EQ(help->CurrentPage(), QString::fromStdString(HelpPageForContext(hcParameterFields)));
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ClickMenu(QStringLiteral("&Help"), QStringLiteral("&Index"));
+  EXPECT_EQ(help->CurrentTab(), htIndex);
+  EXPECT_TRUE(help->isVisible());
+  help->close();
+}
+
+} // namespace
+} // namespace vezaza::e2e

@@ -1,0 +1,104 @@
+// Two program starts in one process: in the first the user changes the preferences and drags
+// the main toolbar to the bottom of the window, then leaves with Alt+F4; the second start
+// shows the same preferences and toolbar places, read back from the settings file.
+#include "controls/colour.h"
+#include "controls/qtcolour.h"
+#include "e2e/modalscript.h"
+#include "e2e/program.h"
+#include "prefs/colourpicker.h"
+#include "prefs/preferenceset.h"
+#include "prefs/prefform.h"
+#include "prefs/settingsstore.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionToolBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace vezaza::e2e {
+namespace {
+
+using RestartTest = TProgramTest;
+
+constexpr TColor Green = RGBColour(0, 128, 0);
+
+// Drags a toolbar by its handle, in small steps, to just above the status bar.
+void DragToBottom(QMainWindow &window, QToolBar &bar) {
+  QStyleOptionToolBar option;
+  option.initFrom(&bar);
+  option.features = QStyleOptionToolBar::Movable;
+  option.state |= QStyle::State_Horizontal;
+  option.toolBarArea = Qt::TopToolBarArea;
+  const QRect handle = bar.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &bar);
+  const QPoint grab = handle.isValid() ? handle.center() : QPoint(3, bar.height() / 2);
+  const QPoint from = bar.mapToGlobal(grab);
+  const QPoint to =
+      window.mapToGlobal(QPoint(window.width() / 2, window.statusBar()->y() - bar.height() / 2));
+  QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+  const int steps = 12;
+  for (int i = 1; i <= steps; ++i) {
+    const QPoint at = from + (to - from) * i / steps;
+    QTest::mouseMove(&bar, bar.mapFromGlobal(at));
+    QTest::qWait(15);
+  }
+  QTest::mouseRelease(&bar, Qt::LeftButton, {}, bar.mapFromGlobal(to));
+}
+
+TEST_F(RestartTest, SecondStartShowsTheSavedPreferencesAndToolbarPlaces) {
+  // First lifetime: preferences through the dialog, the toolbar dragged down.
+  TModalScript script;
+  script.Then<TPrefForm>("preferences", [](TPrefForm &prefs) {
+    auto *heading = prefs.findChild<TColourPicker *>("HeadingCB");
+    PickFromList(heading, ColourEntry(heading, Green));
+    QTest::mouseClick(prefs.findChild<QCheckBox *>("FlatCB"), Qt::LeftButton);
+    QTest::mouseClick(prefs.findChild<QRadioButton *>("ToolTipRG0"), Qt::LeftButton);
+    QTest::mouseClick(prefs.findChild<QPushButton *>("OKBtn"), Qt::LeftButton);
+  });
+  ClickButton("OptBtn");
+  ASSERT_EQ(script.Finish(), QString());
+  const TPreferenceSet chosen = PreferenceSet();
+  ASSERT_EQ(chosen.HeadingColour, Green);
+  ASSERT_FALSE(chosen.FlatToolButtons);
+  ASSERT_EQ(chosen.HintState, 0);
+
+  auto *bar = Find<QToolBar>("PDFToolBar");
+  DragToBottom(*form, *bar);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return form->toolBarArea(bar) == Qt::BottomToolBarArea && !bar->isWindow(); }, 3000))
+      << "the toolbar did not dock at the bottom";
+  EndProgram();
+
+  SettingsStore toolbars(ToolBarsKey);
+  EXPECT_EQ(toolbars.ReadString("PDFToolBar", "DockedTo"), "BottomDock");
+  EXPECT_EQ(toolbars.ReadString("MenuToolBar", "DockedTo"), "TopDock");
+  EXPECT_EQ(SettingsStore("\\Software\\RIV Eravodevoza\\VOVErizu\\VEZAZA")
+                .ReadString("Defaults", "Heading Colour"),
+            std::to_string(static_cast<std::int32_t>(Green)));
+
+  // Second start: the record begins as in a new process and is read from the settings.
+  PreferenceSet() = EnhancedDefaults();
+  StartProgram();
+  EXPECT_EQ(PreferenceSet(), chosen);
+  bar = Find<QToolBar>("PDFToolBar");
+  EXPECT_EQ(form->toolBarArea(bar), Qt::BottomToolBarArea);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_GT(bar->y(), Find<QWidget>("MainPanel")->y());
+  EXPECT_EQ(form->toolBarArea(Find<QToolBar>("MenuToolBar")), Qt::TopToolBarArea);
+  EXPECT_FALSE(Find<QToolButton>("PrintBtn")->autoRaise());
+  EXPECT_TRUE(Find<QGroupBox>("FixType")->styleSheet().contains(ToQColor(Green).name()));
+  // And the program still works after the restart.
+  Type("SDev", QStringLiteral("1"));
+  ChooseRange(1);
+  ClickButton("CalcBtn");
+  EXPECT_EQ(AnswerText(), QStringLiteral("0.5000000"));
+}
+
+} // namespace
+} // namespace vezaza::e2e

@@ -1,0 +1,196 @@
+// The windows the main window opens for work: the calculator beside each field, the three
+// lists through the real prompt, and the reports through the setup window into the preview.
+#include "calculator/calcform.h"
+#include "controls/kvtedit.h"
+#include "e2e/modalscript.h"
+#include "e2e/program.h"
+#include "reports/pageview.h"
+#include "reports/previewform.h"
+#include "reports/setupform.h"
+#include "reports/statlistform.h"
+#include "reports/statlistrows.h"
+#include "reports/waitform.h"
+
+#include <QAbstractItemModel>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+namespace vezaza::e2e {
+namespace {
+
+using WindowsTest = TProgramTest;
+
+// Each calculator button opens the calculator on its field: the keys are typed, Return
+// gives the result, Escape leaves and hands it to the field.
+TEST_F(WindowsTest, CalculatorFromEachFieldHandsItsResultBack) {
+  ChooseRange(5); // two bounds: B and its button are shown
+  struct {
+    const char *Button, *Field, *Keys, *Result;
+  } rows[] = {{"MeanCalcBtn", "Mean", "2+3", "5.0000000"},
+              {"StdDevCalcBtn", "SDev", "1.5*2", "3.0000000"},
+              {"ACalcBtn", "A", "10/4", "2.5000000"},
+              {"BCalcBtn", "B", "(7-1)*2", "12.0000000"}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.Button);
+    QString display;
+    TModalScript script;
+    script.Then<TDOREzuvForm>("calculator", [&](TDOREzuvForm &calc) {
+      QTest::keyClicks(KeyTarget(calc), QLatin1String(row.Keys));
+      QTest::keyClick(KeyTarget(calc), Qt::Key_Return);
+      display = calc.findChild<QLabel *>(QStringLiteral("ValueDisplay"))->text();
+      QTest::keyClick(KeyTarget(calc), Qt::Key_Escape);
+    });
+    ClickButton(row.Button);
+    ASSERT_EQ(script.Finish(), QString());
+    QStringList keys{QStringLiteral("keys")};
+    for (QChar ch : QString::fromLatin1(row.Keys))
+      keys << QString(ch);
+    keys << QStringLiteral("=");
+    EXPECT_EQ(display, RunCalcTool(keys).section(QLatin1Char('\n'), 0, 0));
+    EXPECT_EQ(Find<TKVTEdit3>(row.Field)->text(), QLatin1String(row.Result));
+  }
+}
+
+struct TListRun {
+  QString Caption, Prompt, Title;
+  QStringList Rows; // "i|value" as the list window shows them
+};
+
+// The real prompt takes N, the wait window shows while the list is built, the list window
+// shows the rows and closes with OK.
+TModalScript &ListScript(TModalScript &script, const char *n, TListRun &run) {
+  return script
+      .Then<QInputDialog>("prompt",
+                          [&run, n](QInputDialog &prompt) {
+                            run.Caption = prompt.windowTitle();
+                            run.Prompt = prompt.labelText();
+                            auto *edit = prompt.findChild<QLineEdit *>();
+                            QTest::keyClicks(edit, QLatin1String(n));
+                            QTest::keyClick(edit, Qt::Key_Return);
+                          })
+      .Then<TStatListForm>("list window", [&run](TStatListForm &list) {
+        run.Title = list.windowTitle();
+        const QAbstractItemModel *rows = list.findChild<QTableView *>("LB")->model();
+        for (int i = 0; i < rows->rowCount(); ++i)
+          run.Rows << rows->index(i, 0).data().toString() + QLatin1Char('|') +
+                          rows->index(i, 1).data().toString();
+        QTest::mouseClick(list.findChild<QPushButton *>("OKBtn"), Qt::LeftButton);
+      });
+}
+
+TEST_F(WindowsTest, ListsAskForNAndShowTheRows) {
+  int waitWindows = 0;
+  SetWaitWindowObserver([&](TKVTWaitForm *, bool shown) { waitWindows += shown; });
+  {
+    TListRun run;
+    TModalScript script;
+    ListScript(script, "10", run);
+    ClickMenu(QStringLiteral("&Lists"), QStringLiteral("&Binomial Coefficients"));
+    ASSERT_EQ(script.Finish(), QString());
+    EXPECT_EQ(run.Caption, QStringLiteral("Binomial Coefficients"));
+    EXPECT_EQ(run.Prompt, QStringLiteral("Up to N = "));
+    EXPECT_EQ(run.Title, QStringLiteral("Binomial Coefficients for N = 10"));
+    EXPECT_EQ(run.Rows.join(QLatin1Char('\n')),
+              RunCalcTool({QStringLiteral("list"), QStringLiteral("binomial"), "10"}));
+  }
+  {
+    TListRun run;
+    TModalScript script;
+    ListScript(script, "25", run);
+    KeyMenu(Qt::Key_L, Qt::Key_P); // Lists, Permutations
+    ASSERT_EQ(script.Finish(), QString());
+    EXPECT_EQ(run.Caption, QStringLiteral("Permuations"));
+    EXPECT_EQ(run.Rows.size(), 26);
+    EXPECT_EQ(run.Rows.join(QLatin1Char('\n')),
+              RunCalcTool({QStringLiteral("list"), QStringLiteral("permutations"), "25"}));
+  }
+  SetWaitWindowObserver(nullptr);
+  EXPECT_EQ(waitWindows, 2);
+  // Beyond the counting functions' limit the warning shows and no list is built.
+  QString warning;
+  TModalScript script;
+  script
+      .Then<QInputDialog>("prompt",
+                          [](QInputDialog &prompt) {
+                            QTest::keyClicks(prompt.findChild<QLineEdit *>(), "1548");
+                            QTest::mouseClick(prompt.findChildren<QPushButton *>().at(0),
+                                              Qt::LeftButton);
+                          })
+      .Then<QMessageBox>("warning", [&](QMessageBox &box) {
+        warning = box.text();
+        QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+      });
+  KeyMenu(Qt::Key_L, Qt::Key_F); // Lists, Factorials
+  ASSERT_EQ(script.Finish(), QString());
+  EXPECT_EQ(warning, QLatin1String(ListLimitWarning));
+}
+
+struct TPreviewRun {
+  bool PreviewChosen = false;
+  int Pages = 0;
+  int PageAfterNext = 0;
+  int Inked = 0;
+};
+
+// Chooses "Preview" in the setup window, looks at the pages and leaves with Done.
+TModalScript &PreviewScript(TModalScript &script, TPreviewRun &run) {
+  return script
+      .Then<TKVTRPSetupForm>("setup",
+                             [&run](TKVTRPSetupForm &setup) {
+                               auto *preview = setup.findChild<QRadioButton *>("PreviewRB");
+                               QTest::mouseClick(preview, Qt::LeftButton);
+                               run.PreviewChosen = preview->isChecked();
+                               QTest::mouseClick(setup.findChild<QPushButton *>("OKBtn"),
+                                                 Qt::LeftButton);
+                             })
+      .Then<TKVTRPPreviewForm>("preview", [&run](TKVTRPPreviewForm &preview) {
+        run.Pages = preview.PageCount();
+        run.Inked = InkedPixels(preview.PageView());
+        if (run.Pages > 1) {
+          QTest::mouseClick(preview.findChild<QWidget *>("SBNextPage"), Qt::LeftButton);
+          run.PageAfterNext = preview.CurrentPage();
+        }
+        QTest::mouseClick(preview.findChild<QWidget *>("SBDone"), Qt::LeftButton);
+      });
+}
+
+TEST_F(WindowsTest, AnswerReportAndTablesInThePreview) {
+  Type("SDev", QStringLiteral("1"));
+  Type("A", QStringLiteral("1.5"));
+  ChooseRange(1);
+  {
+    TPreviewRun run;
+    TModalScript script;
+    PreviewScript(script, run);
+    ClickButton("PrintBtn"); // calculates, then reports
+    ASSERT_EQ(script.Finish(), QString());
+    EXPECT_TRUE(run.PreviewChosen);
+    EXPECT_EQ(run.Pages, 1);
+    EXPECT_GT(run.Inked, 500) << "the page shows nothing";
+    EXPECT_EQ(AnswerText(), RunCalcTool({QStringLiteral("calc"), QStringLiteral("--dist"), "0",
+                                         QStringLiteral("--range"), "1", QStringLiteral("--sdev"),
+                                         "1", QStringLiteral("--a"), "1.5"}));
+  }
+  const std::pair<const char *, int> tables[] = {{"Standard &Normal", 1},
+                                                 {"Critical values of &t", 4}};
+  for (const auto &[table, pages] : tables) {
+    SCOPED_TRACE(table);
+    TPreviewRun run;
+    TModalScript script;
+    PreviewScript(script, run);
+    ClickMenu(QStringLiteral("&Print"), QLatin1String(table), QStringLiteral("Print &Tables"));
+    ASSERT_EQ(script.Finish(), QString());
+    EXPECT_EQ(run.Pages, pages);
+    EXPECT_EQ(run.PageAfterNext, pages > 1 ? 2 : 0);
+    EXPECT_GT(run.Inked, 500);
+  }
+}
+
+} // namespace
+} // namespace vezaza::e2e
