@@ -182,3 +182,14 @@ TEST(CriticalTTable, EveryValueIsTheTwoTailedQuantileAtTwiceTheArea) {
           << "df " << df << ", column " << j + 1;
     }
 }
+
+// Cancelling on the second page stops the layout while later rows are still being computed
+// on other threads; the report ends with no pages and every thread stops.
+TEST(CriticalTTable, CancelledPartWayLaysOutNothingMore) {
+  class TCancelAtPageTwo : public IReportStatus {
+  public:
+    bool Update(const QString &text) override { return text != QStringLiteral("page 2"); }
+  } status;
+  EXPECT_FALSE(GenerateReport(PrintCriticalTTable, a4, QStringLiteral("page %p"), &status));
+  EXPECT_EQ(Lay(PrintCriticalTTable, a4).dataRows.size(), 300u);
+}
