@@ -1,9 +1,11 @@
 // The windows the main window opens for work: the calculator beside each field, the three
-// lists through the real prompt, and the reports through the setup window into the preview.
+// lists through the real prompt, the reports through the setup window into the preview, and
+// the graph window that follows the answer.
 #include "calculator/calcform.h"
 #include "controls/kvtedit.h"
 #include "e2e/modalscript.h"
 #include "e2e/program.h"
+#include "graph/graphwindow.h"
 #include "reports/pageview.h"
 #include "reports/previewform.h"
 #include "reports/setupform.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -190,6 +193,34 @@ TEST_F(WindowsTest, AnswerReportAndTablesInThePreview) {
     EXPECT_EQ(run.PageAfterNext, pages > 1 ? 2 : 0);
     EXPECT_GT(run.Inked, 500);
   }
+}
+
+// The graph window opens beside the main window, follows every new answer, and goes away
+// with the main window that owns it.
+TEST_F(WindowsTest, GraphWindowFollowsTheAnswer) {
+  Type("SDev", QStringLiteral("1"));
+  Type("A", QStringLiteral("1.96"));
+  ChooseRange(1);
+  ClickButton("CalcBtn");
+  ClickButton("GraphBtn");
+  QPointer<TGraphWindow> graph = GraphWindow();
+  ASSERT_NE(graph, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graph));
+  for (const int range : {1, 3}) {
+    SCOPED_TRACE(range);
+    ChooseRange(range);
+    ClickButton("CalcBtn");
+    const TGraphModel &model = graph->Model();
+    EXPECT_TRUE(model.Drawable) << model.Problem;
+    EXPECT_NE(model.Caption.find(AnswerText().toStdString()), std::string::npos) << model.Caption;
+    EXPECT_NEAR(model.ShadedMass, AnswerText().toDouble(), 1e-4);
+  }
+  EXPECT_GT(InkedPixels(graph), 500) << "the graph shows nothing";
+  graph->close();
+  EXPECT_FALSE(graph->isVisible());
+  form.reset();
+  EXPECT_TRUE(graph.isNull());
+  EXPECT_EQ(GraphWindow(), nullptr);
 }
 
 } // namespace
