@@ -25,6 +25,19 @@ bool IsDrawnAsHeading(const QWidget *widget) {
   return widget->property(HeadingProperty).toBool();
 }
 
+void MarkAsHeading(QWidget *caption) {
+  SetDrawnAsHeading(caption, true);
+  QFont bold = caption->font();
+  bold.setBold(true);
+  caption->setFont(bold);
+  // Only the caption is bold: the controls inside keep the ordinary weight.
+  for (QWidget *child : caption->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    QFont plain = child->font();
+    plain.setBold(false);
+    child->setFont(plain);
+  }
+}
+
 // ---- TKVTLabel ----
 
 TKVTLabel::TKVTLabel(QWidget *parent) : QLabel(parent) {}

@@ -13,6 +13,9 @@ enum TLabelStyle { lsNormal, lsRaised, lsRecessed };
 // preference heading colour. Any widget can carry the mark; TKVTLabel2 always does.
 void SetDrawnAsHeading(QWidget *widget, bool heading);
 bool IsDrawnAsHeading(const QWidget *widget);
+// Marks a caption-bearing control (group box, check box, radio button) as a heading and makes
+// its caption bold; the controls inside a group keep the ordinary weight.
+void MarkAsHeading(QWidget *caption);
 
 class TKVTLabel : public QLabel {
   Q_OBJECT

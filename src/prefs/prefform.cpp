@@ -39,20 +39,6 @@ template <class W> W *Named(W *widget, const char *name, int helpContext) {
   return widget;
 }
 
-// A caption drawn as a heading: bold, and recoloured with the heading colour whenever the
-// record is applied. The controls inside a group keep the ordinary weight.
-void MarkAsHeading(QWidget *caption) {
-  SetDrawnAsHeading(caption, true);
-  QFont bold = caption->font();
-  bold.setBold(true);
-  caption->setFont(bold);
-  for (QWidget *child : caption->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-    QFont plain = child->font();
-    plain.setBold(false);
-    child->setFont(plain);
-  }
-}
-
 // The labels of the colour pickers: right-aligned, recessed, bold navy, never recoloured.
 TKVTLabel *PickerLabel(const char *caption) {
   auto *label = new TKVTLabel(QString::fromUtf8(caption));

@@ -39,19 +39,6 @@ template <class W> W *Named(W *widget, const char *name) {
 
 } // namespace
 
-void MarkAsHeading(QWidget *caption) {
-  SetDrawnAsHeading(caption, true);
-  QFont bold = caption->font();
-  bold.setBold(true);
-  caption->setFont(bold);
-  // Only the caption is bold: the controls inside keep the ordinary weight.
-  for (QWidget *child : caption->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-    QFont plain = child->font();
-    plain.setBold(false);
-    child->setFont(plain);
-  }
-}
-
 void SetReportHelpHandler(std::function<void(int)> handler) {
   HelpHandler() = std::move(handler);
 }

@@ -71,10 +71,6 @@ private:
   QPushButton *SetupBtn = nullptr;
 };
 
-// Marks a caption as drawn as a heading: bold, and recoloured with the heading colour when
-// the preferences are applied.
-void MarkAsHeading(QWidget *caption);
-
 // Help for the report windows: the handler receives the help context number. Until the
 // program installs one, help requests are ignored.
 void SetReportHelpHandler(std::function<void(int context)> handler);
