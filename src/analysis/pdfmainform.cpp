@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -140,6 +141,12 @@ void TPDFMainForm::createActions() {
       {graphAct_, &TPDFMainForm::GraphBtnClick}};
   for (const auto &[action, handler] : handlers)
     connect(action, &QAction::triggered, this, handler);
+  // Alt+F4 presses the exit button and F1 the help button, whichever control has the focus
+  // (a drop-down list would otherwise keep F4 for itself).
+  auto *exitKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  connect(exitKey, &QShortcut::activated, this, [this] { exitBtn_->click(); });
+  auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(helpKey, &QShortcut::activated, this, [this] { helpBtn_->click(); });
   connect(binomAct_, &QAction::triggered, this, [this] { ListItemClick(0); });
   connect(factAct_, &QAction::triggered, this, [this] { ListItemClick(1); });
   connect(permAct_, &QAction::triggered, this, [this] { ListItemClick(2); });
@@ -243,19 +250,6 @@ void TPDFMainForm::UpdateCommandStates() {
     a->setEnabled(static_cast<bool>(c.ShowTextFile));
   for (QToolButton *b : calcButtons_)
     b->setEnabled(static_cast<bool>(c.ShowCalculator));
-}
-
-// Alt+F4 presses the exit button and F1 the help button, whichever control has the focus.
-void TPDFMainForm::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
-    exitBtn_->click();
-    return;
-  }
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    helpBtn_->click();
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
 }
 
 } // namespace vezaza

@@ -84,9 +84,6 @@ public:
   // The picture index on display in Image.
   int ShownPicture() const { return shownPicture_; }
 
-protected:
-  void keyPressEvent(QKeyEvent *event) override;
-
 private:
   void FormCreate();
   void FormDestroy();

@@ -278,3 +278,15 @@ TEST_F(CalculatorHandOffTest, WholeNumberFieldsTakeTheRoundedResult) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFormTest, AltF4ClosesTheWindowFromTheDistributionList) {
+  auto *type = Find<QComboBox>("PDFType");
+  type->setFocus();
+  ASSERT_TRUE(form->isVisible());
+  QTest::keyClick(type, Qt::Key_F4, Qt::AltModifier);
+  EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace
