@@ -7,6 +7,7 @@
 #include "prefs/preferenceset.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -70,10 +71,18 @@ protected:
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
+  // Qt's settings notice a changed file by its size and modification time; a damaged value
+  // of the same length written within the same second would go unnoticed, so the file is
+  // dated a few seconds back as well.
   static void Write(const QString &file, const QByteArray &bytes) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.toStdString();
     f.write(bytes);
+    f.close();
+    static int shift = 0;
+    const QDateTime when = QDateTime::currentDateTime().addSecs(-10 - (++shift % 50));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(when, QFileDevice::FileModificationTime);
   }
   // Replaces the value of the line whose key ends in `key` (as the file spells it, "%20"
   // for a blank) by `value`.
