@@ -113,8 +113,9 @@ const std::array<TWorst, 11> Worst = {{
     {{dkBinomial, "Binomial(1547)", "0.5", "1547", "773", "774"}, {rtOutsideExEx, "outside"}},
 }};
 
-// Not a documented worst case: the F series grow linearly with the degrees of freedom.
-const TCase LargeF = {dkF, "F(100000,100000)", "100000", "100000", "0.5", "2"};
+// Not a documented worst case: the F series grow linearly with the degrees of freedom (above
+// about 20000 degrees of freedom each they overflow).
+const TCase LargeF = {dkF, "F(10000,10000)", "10000", "10000", "0.5", "2"};
 
 [[maybe_unused]] const bool registered = [] {
   for (const TCase &c : Typical)
