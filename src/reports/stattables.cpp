@@ -69,10 +69,10 @@ void EndHeadingRow(TReportCanvas &report) {
   report.SetTabJustificationOverride(std::nullopt);
 }
 
-// The critical values of one row of the t table, or as many as were found before the first
-// that ended in an error, and that error.
+// The texts of the critical values of one row of the t table, or of as many as were found
+// before the first that ended in an error, and that error.
 struct TCriticalRow {
-  std::array<float, std::size(CriticalTProbabilities)> Values{};
+  std::array<QString, std::size(CriticalTProbabilities)> Cells;
   std::size_t Count = 0;
   std::exception_ptr Error;
 };
@@ -83,14 +83,14 @@ void FillCriticalRow(int df, TCriticalRow &row) {
     // The t with P(T > t) = p is the two-tailed critical value at 2p.
     for (const long double p : CriticalTProbabilities) {
       const float t = quantiles.TwoTailed(static_cast<float>(2 * p));
-      row.Values[row.Count++] = t;
+      row.Cells[row.Count++] = Text(RealToFixedText(t, 5));
     }
   } catch (...) {
     row.Error = std::current_exception();
   }
 }
 
-// The 3000 values of the table, computed on every core of the machine. The rows are
+// The 3000 values of the table, computed and written out on every core of the machine. The rows are
 // independent: each thread takes the next row nobody has taken, and helper threads start as
 // soon as the table does. The thread laying out the pages asks for the rows in order; while
 // the row it needs is still being computed by a helper it takes and computes later rows
@@ -207,7 +207,7 @@ void PrintCriticalTTable(TReportCanvas &report) {
     report.SetBold(false);
     const TCriticalRow &row = values.Row(df);
     for (std::size_t i = 0; i < row.Count; ++i)
-      report.PrintTab(Text(RealToFixedText(row.Values[i], 5)));
+      report.PrintTab(row.Cells[i]);
     if (row.Error)
       std::rethrow_exception(row.Error);
     report.NewLine();

@@ -4,6 +4,7 @@
 #include "stats/fpcheck.h"
 #include "stats/search.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -293,14 +294,43 @@ float InverseStudentTTwoTailed(float P, int32_t DegreesOfFreedom) {
 TStudentTQuantiles::TStudentTQuantiles(int32_t DegreesOfFreedom)
     : degreesOfFreedom_(DegreesOfFreedom), shape_(StudentTShape(DegreesOfFreedom)) {}
 
+namespace {
+
+constexpr uint32_t EmptySlot = 0xffffffffu;
+
+std::size_t SlotOf(uint32_t bits, std::size_t slots) {
+  return (bits * 0x9e3779b9u >> 8) & (slots - 1);
+}
+
+} // namespace
+
 float TStudentTQuantiles::Tail(float X) {
   const auto bits = std::bit_cast<uint32_t>(X);
-  for (const auto &[at, tail] : tails_)
-    if (at == bits)
-      return tail;
+  if (!tails_.empty())
+    for (std::size_t i = SlotOf(bits, tails_.size()); tails_[i].first != EmptySlot;
+         i = (i + 1) & (tails_.size() - 1))
+      if (tails_[i].first == bits)
+        return tails_[i].second;
   const float tail = StudentTTailOf(shape_, X, degreesOfFreedom_, true);
-  tails_.emplace_back(bits, tail);
+  Keep(bits, tail);
   return tail;
+}
+
+void TStudentTQuantiles::Keep(uint32_t bits, float tail) {
+  if (2 * (kept_ + 1) > tails_.size()) {
+    std::vector<std::pair<uint32_t, float>> old(std::max<std::size_t>(64, 2 * tails_.size()),
+                                                {EmptySlot, 0.0f});
+    old.swap(tails_);
+    kept_ = 0;
+    for (const auto &[at, value] : old)
+      if (at != EmptySlot)
+        Keep(at, value);
+  }
+  std::size_t i = SlotOf(bits, tails_.size());
+  while (tails_[i].first != EmptySlot)
+    i = (i + 1) & (tails_.size() - 1);
+  tails_[i] = {bits, tail};
+  ++kept_;
 }
 
 float TStudentTQuantiles::TwoTailed(float P) {

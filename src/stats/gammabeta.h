@@ -7,6 +7,7 @@
 // search that did not converge.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -76,10 +77,13 @@ public:
 
 private:
   float Tail(float X);
+  void Keep(uint32_t bits, float tail);
   int32_t degreesOfFreedom_;
   TBetaShape shape_;
-  // The two-tailed areas computed so far, by the bits of their float argument.
+  // The two-tailed areas computed so far, by the bits of their float argument: a hash table
+  // with open addressing, never more than half full; a NaN's bits mark an empty slot.
   std::vector<std::pair<uint32_t, float>> tails_;
+  std::size_t kept_ = 0;
 };
 
 } // namespace vezaza
