@@ -59,8 +59,7 @@ class TSummaryReporter : public benchmark::BenchmarkReporter {
 public:
   bool ReportContext(const Context &context) override {
     PrintBasicContext(&GetErrorStream(), context);
-    std::printf("%-52s %12s %12s %12s\n", "benchmark (real time per call)", "median", "min",
-                "max");
+    std::printf("%-52s %12s %12s %12s\n", "benchmark (real time per call)", "median", "min", "max");
     return true;
   }
 

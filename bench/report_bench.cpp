@@ -62,12 +62,15 @@ void PaintFirst(benchmark::State &state, const TPrintHandler &handler) {
 }
 
 void Table(const std::string &name, const TPrintHandler &handler) {
-  Add(name + "/pages", [=](benchmark::State &s) { ToPages(s, handler); })
-      ->Unit(benchmark::kMillisecond);
-  Add(name + "/first-preview", [=](benchmark::State &s) { ToFirstPreview(s, handler); })
-      ->Unit(benchmark::kMillisecond);
-  Add(name + "/paint-first-page", [=](benchmark::State &s) { PaintFirst(s, handler); })
-      ->Unit(benchmark::kMillisecond);
+  Add(name + "/pages", [=](benchmark::State &s) {
+    ToPages(s, handler);
+  })->Unit(benchmark::kMillisecond);
+  Add(name + "/first-preview", [=](benchmark::State &s) {
+    ToFirstPreview(s, handler);
+  })->Unit(benchmark::kMillisecond);
+  Add(name + "/paint-first-page", [=](benchmark::State &s) {
+    PaintFirst(s, handler);
+  })->Unit(benchmark::kMillisecond);
 }
 
 #ifdef VEZAZA_BENCH_LISTS
