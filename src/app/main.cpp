@@ -8,12 +8,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace {
 
 // Start-up timing (VEZAZA_QUIT_AFTER_PAINT=1 in the environment): once the main window has
-// been painted for the first time the program prints the time since main began and the wall
-// clock of that moment, so that the whole process can be timed from outside, and quits.
+// been painted for the first time the program prints the time since main began, the wall
+// clock of that moment (so that the whole process can be timed from outside) and its peak
+// memory so far, and quits.
 class TQuitAfterFirstPaint : public QObject {
 public:
   explicit TQuitAfterFirstPaint(std::chrono::steady_clock::time_point start) : start_(start) {}
@@ -32,9 +34,11 @@ private:
     using namespace std::chrono;
     const duration<double, std::milli> sinceMain = steady_clock::now() - start_;
     const auto clock = duration_cast<nanoseconds>(system_clock::now().time_since_epoch());
-    std::printf("first paint %.2f ms after main; clock %lld.%09lld\n", sinceMain.count(),
-                static_cast<long long>(clock.count() / 1000000000),
-                static_cast<long long>(clock.count() % 1000000000));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("first paint %.2f ms after main; clock %lld.%09lld; peak %ld kB\n",
+                sinceMain.count(), static_cast<long long>(clock.count() / 1000000000),
+                static_cast<long long>(clock.count() % 1000000000), usage.ru_maxrss);
     std::fflush(stdout);
     QCoreApplication::quit();
   }
