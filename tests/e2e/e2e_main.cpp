@@ -2,16 +2,13 @@
 // then the tests, which start and end its main window. Under xvfb-run (the test command)
 // the windows go to the xcb platform; without a display every test skips.
 #include "app/application.h"
+#include "support/testenv.h"
 #include "e2e/modalscript.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <cstdlib>
-#include <sys/stat.h>
 
 int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -19,16 +16,8 @@ int main(int argc, char **argv) {
   setenv("QT_QPA_PLATFORM", display && *display ? "xcb" : "offscreen", 1);
   // Numbers are typed with "." and "," as the separators, as vezaza-calc reads them.
   setenv("LC_ALL", "C.UTF-8", 1);
-  QTemporaryDir runtime;
-  if (!std::getenv("XDG_RUNTIME_DIR") && runtime.isValid()) {
-    chmod(runtime.path().toLocal8Bit().constData(), 0700);
-    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-  }
   // The program's settings go to a private folder, before anything reads them.
-  QTemporaryDir config;
-  setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+  vezaza::test::TTestEnvironment environment;
 
   vezaza::TVezazaApplication app(argc, argv);
   vezaza::PrepareProgram();
