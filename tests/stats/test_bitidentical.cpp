@@ -103,17 +103,22 @@ TEST(BitIdentical, PowersOfOneBaseMatchIntPowerAndItsOverflows) {
 const std::vector<long double> Probabilities = {
     0, 1, 0.5L, 0.3L, 0.001L, 0.999L, 1e-30L, 1 - 1e-15L, -0.5L, 1.5L, 2, NaN, Inf};
 
+// Both binomial sums against their straightforward forms.
+void SameBinomialSums(TTally &tally, int32_t n, int32_t k, long double p) {
+  Same(
+      tally, "Less" + Args(n, k, p), [=] { return BinomialProbabilityLess(n, k, p); },
+      [=] { return reference::BinomialProbabilityLess(n, k, p); });
+  Same(
+      tally, "Greater" + Args(n, k, p), [=] { return BinomialProbabilityGreater(n, k, p); },
+      [=] { return reference::BinomialProbabilityGreater(n, k, p); });
+}
+
 TEST(BitIdentical, BinomialSumsOverEveryBoundForSmallTrials) {
   TTally tally;
   for (int32_t n = -3; n <= 45; ++n)
     for (int32_t k = -2; k <= std::max(n, 0) + 2; ++k)
       for (const long double p : Probabilities) {
-        Same(
-            tally, "Less" + Args(n, k, p), [=] { return BinomialProbabilityLess(n, k, p); },
-            [=] { return reference::BinomialProbabilityLess(n, k, p); });
-        Same(
-            tally, "Greater" + Args(n, k, p), [=] { return BinomialProbabilityGreater(n, k, p); },
-            [=] { return reference::BinomialProbabilityGreater(n, k, p); });
+        SameBinomialSums(tally, n, k, p);
       }
   EXPECT_GT(tally.Errors, 1000);
 }
@@ -126,12 +131,7 @@ TEST(BitIdentical, BinomialSumsAtManyTrialsAndBeyondTheFactorialLimit) {
       for (const long double p : {0.5L, 1e-30L, 2.0L, -0.5L, NaN}) {
         if (n > 1547 && p == 2 && k < n / 2)
           continue; // billions of zero terms before the powers overflow
-        Same(
-            tally, "Less" + Args(n, k, p), [=] { return BinomialProbabilityLess(n, k, p); },
-            [=] { return reference::BinomialProbabilityLess(n, k, p); });
-        Same(
-            tally, "Greater" + Args(n, k, p), [=] { return BinomialProbabilityGreater(n, k, p); },
-            [=] { return reference::BinomialProbabilityGreater(n, k, p); });
+        SameBinomialSums(tally, n, k, p);
       }
   EXPECT_GT(tally.Errors, 50);
 }
