@@ -8,7 +8,6 @@ namespace {
 
 constexpr double firstColumnWidth = 1.5;
 constexpr int cellMargin = 5;
-constexpr qsizetype headingLimit = 255;
 
 } // namespace
 
@@ -28,7 +27,8 @@ void PrintListHeader(TReportCanvas &report, const QString &heading, int kind) {
 
 void PrintList(TReportCanvas &report, const QString &caption, int kind,
                const std::vector<std::string> &rows) {
-  const QString heading = caption.left(headingLimit);
+  // The heading is the window caption; the page frame cuts it to 255 characters.
+  const QString &heading = caption;
   PrintListHeader(report, heading, kind);
   for (const std::string &row : rows) {
     if (report.LinesLeft() < 2) {

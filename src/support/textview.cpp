@@ -118,7 +118,7 @@ void TTFViewForm::resizeEvent(QResizeEvent *event) {
 }
 
 void TTFViewForm::PrintTextFile(TReportCanvas &report) const {
-  const QString heading = windowTitle().left(255);
+  const QString heading = windowTitle(); // the page frame cuts it to 255 characters
   PrintPageFrame(report, heading);
   const double width = report.GetSectionRight() - report.GetSectionLeft();
   for (const QString &line : Lines) {
