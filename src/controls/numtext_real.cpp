@@ -28,6 +28,7 @@ struct TDecimal {
 // count of digits before the point.
 TDecimal ParseDigits(const char *first, const char *last) {
   TDecimal d;
+  d.Digits.reserve(static_cast<std::size_t>(last - first));
   int beforePoint = 0;
   bool seenPoint = false;
   int exponent = 0;
@@ -50,6 +51,18 @@ TDecimal ParseDigits(const char *first, const char *last) {
   return d;
 }
 
+// x's digits in the given format and precision, correctly rounded (halves to even). A value
+// that a double holds exactly (every single-tier result and working value, and many extended
+// ones) is converted as a double: the same exact value gives the same correctly rounded
+// digits, and the double conversion is several times faster than the extended one.
+std::to_chars_result ToChars(char *first, char *last, long double x, std::chars_format format,
+                             int precision) {
+  const double asDouble = static_cast<double>(x);
+  if (asDouble == x)
+    return std::to_chars(first, last, asDouble, format, precision);
+  return std::to_chars(first, last, x, format, precision);
+}
+
 // The exact decimal expansion of a positive finite value of at least 1e-20: the 64-bit
 // significand has at most (64 - binary exponent) fractional bits, so that many decimals
 // are exact.
@@ -58,8 +71,8 @@ TDecimal ExactDigits(long double x) {
   std::frexp(x, &e);
   const int precision = e < 64 ? 64 - e : 0;
   std::string buffer(5200, '\0');
-  const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                               std::chars_format::fixed, precision);
+  const auto r =
+      ToChars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, precision);
   return ParseDigits(buffer.data(), r.ptr);
 }
 
@@ -97,8 +110,8 @@ TDecimal Reduce18(long double x) {
   if (x < 1e-20L)
     return {}; // rounds to zero at any number of decimals
   std::array<char, 64> buffer{};
-  const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                               std::chars_format::scientific, 29);
+  const auto r =
+      ToChars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, 29);
   TDecimal d = ParseDigits(buffer.data(), r.ptr);
   const bool doubtful = d.Digits.size() > SignificantDigits && d.Digits[SignificantDigits] == '5' &&
                         d.Digits.find_first_not_of('0', SignificantDigits + 1) == std::string::npos;

@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,16 +26,70 @@ QImage &MeasureDevice() {
   return image;
 }
 
-// The metrics of every font measured so far. A report uses a handful of fonts, so a short
+// The characters numbers are written with: digits, point and comma (either may be the decimal
+// or the thousands separator), signs and the exponent's E.
+constexpr char16_t numberCharacters[] = u"0123456789.,-+E";
+
+// A font's metrics, and the advance of each character of a number, in device pixels, when the
+// font shapes every pair of those characters to the sum of their own advances (no kerning,
+// ligature or contextual form among them, as in the usual fonts with kerning switched off).
+// Then a text made of them measures as the sum of its characters' advances, which is the
+// shaped width to the last bit (both are sums of 1/64 pixels) at a small part of the cost.
+struct TFontMeasures {
+  TCanvasFont Font;
+  std::unique_ptr<QFontMetricsF> Metrics;
+  // In device pixels.
+  double Ascent = 0;
+  double Descent = 0;
+  // -1 for the characters that are not in numbers.
+  std::array<double, 128> Advances;
+  bool NumbersAdd = false;
+};
+
+void FindNumberAdvances(TFontMeasures &m) {
+  const QFontMetricsF &metrics = *m.Metrics;
+  m.Advances.fill(-1);
+  for (const char16_t c : numberCharacters)
+    if (c != 0)
+      m.Advances[c] = metrics.horizontalAdvance(QString(QChar(c)));
+  for (const char16_t a : numberCharacters)
+    for (const char16_t b : numberCharacters)
+      if (a != 0 && b != 0 &&
+          metrics.horizontalAdvance(QString(QChar(a)) + QChar(b)) != m.Advances[a] + m.Advances[b])
+        return;
+  m.NumbersAdd = true;
+}
+
+// The measures of every font measured so far. A report uses a handful of fonts, so a short
 // list compared field by field finds one faster than any key built from the fields.
-const QFontMetricsF &Metrics(const TCanvasFont &font) {
-  static std::vector<std::pair<TCanvasFont, std::unique_ptr<QFontMetricsF>>> cache;
-  for (const auto &[known, metrics] : cache)
-    if (known == font)
-      return *metrics;
-  cache.emplace_back(
-      font, std::make_unique<QFontMetricsF>(MakeReportFont(font, font.Points), &MeasureDevice()));
-  return *cache.back().second;
+const TFontMeasures &Measures(const TCanvasFont &font) {
+  static std::vector<std::unique_ptr<TFontMeasures>> cache;
+  for (const auto &known : cache)
+    if (known->Font == font)
+      return *known;
+  auto m = std::make_unique<TFontMeasures>();
+  m->Font = font;
+  m->Metrics = std::make_unique<QFontMetricsF>(MakeReportFont(font, font.Points), &MeasureDevice());
+  m->Ascent = m->Metrics->ascent();
+  m->Descent = m->Metrics->descent();
+  FindNumberAdvances(*m);
+  cache.push_back(std::move(m));
+  return *cache.back();
+}
+
+// The width of a number's text as the sum of its characters' advances, or nothing when the
+// text has another character or the font does not add them up.
+std::optional<double> NumberWidth(const TFontMeasures &m, const QString &text) {
+  if (!m.NumbersAdd)
+    return std::nullopt;
+  double width = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= m.Advances.size() || m.Advances[u] < 0)
+      return std::nullopt;
+    width += m.Advances[u];
+  }
+  return width;
 }
 
 } // namespace
@@ -51,11 +107,11 @@ QFont MakeReportFont(const TCanvasFont &font, double pointSize) {
 }
 
 double FontAscent(const TCanvasFont &font) {
-  return Metrics(font).ascent() / measureDpi;
+  return Measures(font).Ascent / measureDpi;
 }
 
 double FontDescent(const TCanvasFont &font) {
-  return Metrics(font).descent() / measureDpi;
+  return Measures(font).Descent / measureDpi;
 }
 
 double FontHeight(const TCanvasFont &font) {
@@ -63,6 +119,9 @@ double FontHeight(const TCanvasFont &font) {
 }
 
 double TextWidth(const TCanvasFont &font, const QString &text) {
+  const TFontMeasures &m = Measures(font);
+  if (const auto width = NumberWidth(m, text))
+    return *width / measureDpi;
   // The canvas measures a cell's text up to three times in a row (to fit it into the cell, to
   // place it and to move past it), and shaping the text is the costly part: the last measure
   // is kept.
@@ -72,10 +131,9 @@ double TextWidth(const TCanvasFont &font, const QString &text) {
     double Width = 0;
   };
   thread_local TLastMeasure last;
-  const QFontMetricsF &metrics = Metrics(font);
-  if (last.Metrics != &metrics || last.Text != text) {
-    last.Width = metrics.horizontalAdvance(text) / measureDpi;
-    last.Metrics = &metrics;
+  if (last.Metrics != m.Metrics.get() || last.Text != text) {
+    last.Width = m.Metrics->horizontalAdvance(text) / measureDpi;
+    last.Metrics = m.Metrics.get();
     last.Text = text;
   }
   return last.Width;

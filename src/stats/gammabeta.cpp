@@ -208,12 +208,16 @@ TBetaShape FShape(int32_t NumeratorDF, int32_t DenominatorDF) {
   return TBetaShape(fp::ToSingle(n / 2), fp::ToSingle(m / 2));
 }
 
+// The point nu/(nu + t^2) at which the t tail is the incomplete beta I(nu/2, 1/2).
+float StudentTBetaPoint(float X, int32_t DegreesOfFreedom) {
+  const long double nu = DegreesOfFreedom;
+  return fp::ToSingle(fp::Divide(nu, nu + static_cast<long double>(X) * X));
+}
+
 float StudentTTailOf(TBetaShape &shape, float X, int32_t DegreesOfFreedom, bool TwoTailed) {
   if (DegreesOfFreedom < 1)
     RaiseStatError(seArgument);
-  const long double nu = DegreesOfFreedom;
-  const float x = fp::ToSingle(fp::Divide(nu, nu + static_cast<long double>(X) * X));
-  const float c = shape.Distribution(x, 0, 1);
+  const float c = shape.Distribution(StudentTBetaPoint(X, DegreesOfFreedom), 0, 1);
   return TwoTailed ? c : fp::ToSingle(0.5L * c);
 }
 
@@ -291,9 +295,6 @@ float InverseStudentTTwoTailed(float P, int32_t DegreesOfFreedom) {
                         P, 0, 2);
 }
 
-TStudentTQuantiles::TStudentTQuantiles(int32_t DegreesOfFreedom)
-    : degreesOfFreedom_(DegreesOfFreedom), shape_(StudentTShape(DegreesOfFreedom)) {}
-
 namespace {
 
 constexpr uint32_t EmptySlot = 0xffffffffu;
@@ -304,14 +305,23 @@ std::size_t SlotOf(uint32_t bits, std::size_t slots) {
 
 } // namespace
 
+// A row of the critical t table evaluates about ninety points; 256 slots hold them without
+// growing the table.
+TStudentTQuantiles::TStudentTQuantiles(int32_t DegreesOfFreedom)
+    : degreesOfFreedom_(DegreesOfFreedom), shape_(StudentTShape(DegreesOfFreedom)),
+      tails_(256, {EmptySlot, 0.0f}) {}
+
+// The two-tailed area at X is the incomplete beta at the float nearest nu/(nu + X^2), so
+// every X that rounds to the same point shares one value: near the answer the search's last
+// points differ by a unit or two of a float and mostly meet at one point.
 float TStudentTQuantiles::Tail(float X) {
-  const auto bits = std::bit_cast<uint32_t>(X);
-  if (!tails_.empty())
-    for (std::size_t i = SlotOf(bits, tails_.size()); tails_[i].first != EmptySlot;
-         i = (i + 1) & (tails_.size() - 1))
-      if (tails_[i].first == bits)
-        return tails_[i].second;
-  const float tail = StudentTTailOf(shape_, X, degreesOfFreedom_, true);
+  const float x = StudentTBetaPoint(X, degreesOfFreedom_);
+  const auto bits = std::bit_cast<uint32_t>(x);
+  for (std::size_t i = SlotOf(bits, tails_.size()); tails_[i].first != EmptySlot;
+       i = (i + 1) & (tails_.size() - 1))
+    if (tails_[i].first == bits)
+      return tails_[i].second;
+  const float tail = shape_.Distribution(x, 0, 1);
   Keep(bits, tail);
   return tail;
 }

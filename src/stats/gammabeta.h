@@ -69,7 +69,8 @@ float InverseStudentTTwoTailed(float P, int32_t DegreesOfFreedom);
 // Two-tailed t quantiles at one degrees-of-freedom count, such as a row of the critical t
 // table: TwoTailed(P) is InverseStudentTTwoTailed(P, DegreesOfFreedom) to the last bit, with
 // the same errors. The searches start from the same bracket, so they share the distribution's
-// values at the points they have in common; each value is computed once.
+// values at the points they have in common, and points whose incomplete beta is taken at the
+// same float share it too; each value is computed once.
 class TStudentTQuantiles {
 public:
   explicit TStudentTQuantiles(int32_t DegreesOfFreedom);
@@ -80,8 +81,9 @@ private:
   void Keep(uint32_t bits, float tail);
   int32_t degreesOfFreedom_;
   TBetaShape shape_;
-  // The two-tailed areas computed so far, by the bits of their float argument: a hash table
-  // with open addressing, never more than half full; a NaN's bits mark an empty slot.
+  // The two-tailed areas computed so far, by the bits of the float at which their incomplete
+  // beta was taken: a hash table with open addressing, never more than half full; a NaN's
+  // bits mark an empty slot.
   std::vector<std::pair<uint32_t, float>> tails_;
   std::size_t kept_ = 0;
 };

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace vezaza;
 using namespace vezaza::test;
@@ -108,6 +111,39 @@ TEST(NumTextReal, FixedText) {
   EXPECT_EQ(RealToFixedText(below, 2), "1234567890123456.12");
   const long double max = std::numeric_limits<long double>::max();
   EXPECT_EQ(RealToFixedText(max, 2), "1.18973149535723177E4932");
+}
+
+// Values a double holds exactly are written from their double, which must give the digits of
+// the extended conversion: both are correctly rounded (halves to even) digits of one value.
+TEST(NumTextReal, DoubleDigitsAreTheExtendedDigits) {
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> exponent(-20, 300);
+  std::vector<double> values = {
+      1, 0.1, 6.31375, 1234567890123456.125, 0x1p-66, 0x1.fffffffffffffp+52};
+  for (int i = 0; i < 20000; ++i) {
+    const double x = std::pow(10.0, exponent(random)) * (1 + i % 7);
+    values.push_back(x);
+    values.push_back(static_cast<float>(x));
+    // A 53-bit value of 31 significant digits whose 31st is 5: a tie at 30 digits.
+    values.push_back(std::ldexp(static_cast<double>(random() >> 11), -60));
+  }
+  const auto text = [](auto x, std::chars_format format, int precision) {
+    std::string buffer(5200, '\0');
+    const auto r =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, format, precision);
+    return std::string(buffer.data(), r.ptr);
+  };
+  for (const double x : values) {
+    ASSERT_EQ(text(x, std::chars_format::scientific, 29),
+              text(static_cast<long double>(x), std::chars_format::scientific, 29))
+        << x;
+    int e = 0;
+    std::frexp(x, &e);
+    const int exact = e < 64 ? 64 - e : 0;
+    ASSERT_EQ(text(x, std::chars_format::fixed, exact),
+              text(static_cast<long double>(x), std::chars_format::fixed, exact))
+        << x;
+  }
 }
 
 TEST(NumTextReal, FixedTextFailures) {

@@ -2,9 +2,14 @@
 // cells (placement, cut-to-fit, justification override, borders), tab characters in Print,
 // subscripts and font resets.
 #include "reports/canvas.h"
+#include "reports/reportfont.h"
 #include "reports/reporttestutil.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QStringList>
 
 using namespace vezaza;
 using vezaza::test::FindText;
@@ -259,4 +264,24 @@ TEST(ReportCanvas, NewPageCountsPagesAndAHookCanAbortBetweenPages) {
   EXPECT_THROW(c.NewPage(), EReportAborted);
   EXPECT_EQ(announced, (std::vector<int>{2, 3}));
   EXPECT_EQ(c.TakePages().size(), 2u);
+}
+
+// Numbers are measured as the sum of their characters' advances; every width must still be
+// the shaped width at the measuring resolution, for the fonts the tables and lists use.
+TEST(ReportCanvas, NumberWidthsAreTheShapedWidths) {
+  QImage device(1, 1, QImage::Format_RGB32);
+  device.setDotsPerMeterX(qRound(1200 / 0.0254));
+  device.setDotsPerMeterY(qRound(1200 / 0.0254));
+  const QStringList texts = {"6.31375",  "1.28155",  "300",    "0.001",        "1,234,567",
+                             "-0.47500", "1.23E+45", "111",    "9.99999E-306", "",
+                             "77.7",     "+4",       "t 0.05", "D.F.",         "1.2e5"};
+  for (TCanvasFont font : {Arial(8), Arial(8, true), Arial(10, true), Arial(8 * 0.7, true)}) {
+    for (const bool italic : {false, true}) {
+      font.Italic = italic;
+      const QFontMetricsF shaped(MakeReportFont(font, font.Points), &device);
+      for (const QString &text : texts)
+        EXPECT_EQ(TextWidth(font, text), shaped.horizontalAdvance(text) / 1200)
+            << text.toStdString() << " at " << font.Points << " points";
+    }
+  }
 }
