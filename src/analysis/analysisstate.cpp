@@ -116,9 +116,14 @@ void AnalysisState::SetDecimals(int n) {
   Changed();
 }
 
-void AnalysisState::ClearAnswer() { Answer.SetText(std::string()); }
+void AnalysisState::ClearAnswer() {
+  Answer.SetText(std::string());
+  AnswerValue = 0;
+}
 
-int AnalysisState::PictureIndex() const { return PictureIndexFor(Distribution, RangeType); }
+int AnalysisState::PictureIndex() const {
+  return PictureIndexFor(Distribution, RangeType);
+}
 
 void AnalysisState::Changed() {
   if (OnLayoutChanged)

@@ -67,9 +67,6 @@ long double DiscreteAnswer(int r, TCount a, TCount b, const TDiscreteFunctions &
   // clang-format on
 }
 
-// The counting functions work up to 1547 trials; beyond that every probability would be 0.
-constexpr std::uint32_t MaxTrials = 1547;
-
 void ClassicSpan(TDiscreteFunctions &f) {
   f.Span = [L = f.L](TCount lo, TCount hi) {
     const long double upper = L(hi);
@@ -84,7 +81,8 @@ std::int32_t Count(TCount k) {
 }
 
 TDiscreteFunctions ClassicBinomial(std::int32_t n, long double p) {
-  if (static_cast<std::uint32_t>(n) > MaxTrials)
+  // The counting functions work up to 1547 trials; beyond that every probability would be 0.
+  if (static_cast<std::uint32_t>(n) > MaxFactorial)
     Refuse("Number of Trials cannot exceed 1547");
   TDiscreteFunctions f;
   f.E = [=](TCount k) {
@@ -134,8 +132,7 @@ bool CalculateDiscrete(AnalysisState &s) {
     if (!(p >= 0 && p <= 1)) {
       if (s.OnErrorMessage)
         s.OnErrorMessage("p must be in [0, 1]");
-      s.Answer.SetText(std::string());
-      s.AnswerValue = 0;
+      s.ClearAnswer();
       return false;
     }
     const std::int32_t n = s.SDev.AsInteger();

@@ -6,8 +6,6 @@ namespace vezaza {
 
 std::string ErrorMessageOf(const std::exception &e) {
   if (const auto *stat = dynamic_cast<const EStStatError *>(&e)) {
-    if (!stat->Message().empty())
-      return stat->Message();
     switch (stat->ErrorCode) {
     case seArgument:
       return "Calculation failed (error 171: argument out of range)";
@@ -29,6 +27,8 @@ std::string WithFullStop(const std::string &text) {
   return text;
 }
 
-std::string ErrorReportText(const std::exception &e) { return WithFullStop(ErrorMessageOf(e)); }
+std::string ErrorReportText(const std::exception &e) {
+  return WithFullStop(ErrorMessageOf(e));
+}
 
 } // namespace vezaza

@@ -134,34 +134,28 @@ public:
 
 protected:
   Real LowerTail(Real x) const override {
-    try {
-      return TBoostContinuous::LowerTail(x);
-    } catch (const std::overflow_error &) {
-      if (!LowerTailUnderflows(x))
-        throw;
-      return 0;
-    }
+    return OrWhenUnderflowing(x, 0, [&] { return TBoostContinuous::LowerTail(x); });
   }
   Real UpperTail(Real x) const override {
-    try {
-      return TBoostContinuous::UpperTail(x);
-    } catch (const std::overflow_error &) {
-      if (!LowerTailUnderflows(x))
-        throw;
-      return 1;
-    }
+    return OrWhenUnderflowing(x, 1, [&] { return TBoostContinuous::UpperTail(x); });
   }
   Real Pdf(Real x) const override {
-    try {
-      return TBoostContinuous::Pdf(x);
-    } catch (const std::overflow_error &) {
-      if (!LowerTailUnderflows(x))
-        throw;
-      return 0;
-    }
+    return OrWhenUnderflowing(x, 0, [&] { return TBoostContinuous::Pdf(x); });
   }
 
 private:
+  // The library's value at x, or the given limit where the library overflows on the way to
+  // a lower tail below the smallest long double.
+  template <class Fn> Real OrWhenUnderflowing(Real x, Real limit, Fn value) const {
+    try {
+      return value();
+    } catch (const std::overflow_error &) {
+      if (!LowerTailUnderflows(x))
+        throw;
+      return limit;
+    }
+  }
+
   bool LowerTailUnderflows(Real x) const {
     const Real a = Dist().degrees_of_freedom() / 2, y = x / 2;
     if (!(y < a / 2))
@@ -437,7 +431,7 @@ std::unique_ptr<TDiscrete> Poisson(Real lambda) {
 
 } // namespace hp
 
-std::string FalseZeroNote(long double value, int decimals) {
+std::string FalseZeroText(long double value, int decimals) {
   if (value == 0 || !std::isfinite(value))
     return {};
   const std::string shown = RealToFixedText(value, decimals);
@@ -450,7 +444,12 @@ std::string FalseZeroNote(long double value, int decimals) {
   const std::size_t point = text.find('.');
   if (point != std::string::npos)
     text[point] = FormatSettings().DecimalSeparator;
-  return "Answer = " + text;
+  return text;
+}
+
+std::string FalseZeroNote(long double value, int decimals) {
+  const std::string text = FalseZeroText(value, decimals);
+  return text.empty() ? text : "Answer = " + text;
 }
 
 } // namespace vezaza

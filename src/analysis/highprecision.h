@@ -79,9 +79,11 @@ std::unique_ptr<TDiscrete> Poisson(long double lambda);
 
 } // namespace hp
 
-// The status bar's note for an answer that is not 0 but shows as 0 at `decimals` places (a far
-// tail): "Answer = 6.2209606e-16", eight significant digits with the locale's decimal
-// separator. Empty when the value is 0, shows a digit other than 0, or has no text.
+// An answer that is not 0 but shows as 0 at `decimals` places (a far tail), written with eight
+// significant digits and the locale's decimal separator: "6.2209606e-16". Empty when the
+// value is 0, shows a digit other than 0, or has no text.
+std::string FalseZeroText(long double value, int decimals);
+// The status bar's note for such an answer: "Answer = 6.2209606e-16"; empty when there is none.
 std::string FalseZeroNote(long double value, int decimals);
 
 } // namespace vezaza

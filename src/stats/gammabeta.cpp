@@ -244,8 +244,6 @@ float IncompleteGamma(float A, float X) {
 }
 
 float ChiSquaredUpperTail(float X, int32_t DegreesOfFreedom) {
-  if (DegreesOfFreedom < 1 || X < 0)
-    RaiseStatError(seArgument);
   TLogGammaOf lnGammaA(HalfCount(DegreesOfFreedom));
   return ChiSquaredUpperTailOf(lnGammaA, X, DegreesOfFreedom);
 }
@@ -262,8 +260,6 @@ float InverseChiSquaredUpperTail(float P, int32_t DegreesOfFreedom) {
 }
 
 float FUpperTail(float X, int32_t NumeratorDF, int32_t DenominatorDF) {
-  if (X < 0 || NumeratorDF < 1 || DenominatorDF < 1)
-    RaiseStatError(seArgument);
   TBetaShape shape = FShape(NumeratorDF, DenominatorDF);
   return FUpperTailOf(shape, X, NumeratorDF, DenominatorDF);
 }
@@ -279,8 +275,6 @@ float InverseFUpperTail(float P, int32_t NumeratorDF, int32_t DenominatorDF) {
 }
 
 float StudentTTail(float X, int32_t DegreesOfFreedom, bool TwoTailed) {
-  if (DegreesOfFreedom < 1)
-    RaiseStatError(seArgument);
   TBetaShape shape = StudentTShape(DegreesOfFreedom);
   return StudentTTailOf(shape, X, DegreesOfFreedom, TwoTailed);
 }

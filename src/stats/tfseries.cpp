@@ -150,10 +150,9 @@ long double InverseStudentT(int32_t DegreesOfFreedom, long double P) {
   return -InverseStudentTTwoTailed(fp::ToSingle(P * 2), DegreesOfFreedom);
 }
 
+// The t with P(T > t) = P is the mirror image of the one with P(T < t) = P.
 long double InverseStudentTUpper(int32_t DegreesOfFreedom, long double P) {
-  if (P > 0.5L)
-    return -InverseStudentTTwoTailed(fp::ToSingle((1 - P) * 2), DegreesOfFreedom);
-  return InverseStudentTTwoTailed(fp::ToSingle(P * 2), DegreesOfFreedom);
+  return -InverseStudentT(DegreesOfFreedom, P);
 }
 
 long double FProbability(uint32_t NumeratorDF, uint32_t DenominatorDF, long double F) {

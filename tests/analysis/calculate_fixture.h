@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vezaza::testing {
@@ -21,10 +22,31 @@ inline void Type(TKVTEdit3Model &field, const std::string &text) {
   field.FocusLost();
 }
 
+// A text typed, or pasted without leaving the field, as a paste followed by the Calculate menu
+// command: then the value is read from the text as it stands.
+inline void Put(TKVTEdit3Model &field, const std::string &text, bool pasted) {
+  if (pasted)
+    field.SetText(text);
+  else
+    Type(field, text);
+}
+
+// A number written in a table of cases; an empty text is 0.
+inline double Num(const std::string &text) {
+  return text.empty() ? 0 : std::stod(text);
+}
+
 // The texts of the four input fields; an empty optional leaves the field as it is.
 struct TInputs {
   std::optional<std::string> Mean, SDev, A, B;
 };
+
+// The inputs of a row of cases whose second parameter is empty for the distributions that
+// have none.
+inline TInputs RowInputs(const std::string &mean, const std::string &sdev,
+                         std::optional<std::string> a, std::optional<std::string> b) {
+  return {mean, sdev.empty() ? std::nullopt : std::optional(sdev), std::move(a), std::move(b)};
+}
 
 inline std::string Describe(int d, int r, int fix, const TInputs &in) {
   std::ostringstream out;
@@ -99,15 +121,16 @@ public:
     s.SelectFixEnd(fix);
   }
 
-  void Enter(const TInputs &in) {
+  // Types the given texts, or pastes them.
+  void Enter(const TInputs &in, bool pasted = false) {
     if (in.Mean)
-      Type(s.Mean, *in.Mean);
+      Put(s.Mean, *in.Mean, pasted);
     if (in.SDev)
-      Type(s.SDev, *in.SDev);
+      Put(s.SDev, *in.SDev, pasted);
     if (in.A)
-      Type(s.A, *in.A);
+      Put(s.A, *in.A, pasted);
     if (in.B)
-      Type(s.B, *in.B);
+      Put(s.B, *in.B, pasted);
   }
 
   TOutcome Run() {
@@ -136,6 +159,11 @@ public:
 
 private:
   std::vector<std::string> messages_;
+};
+
+// Calculate by the high-precision tier.
+struct THighPrecision : CalcState {
+  explicit THighPrecision(int decimals = 10) : CalcState(decimals) { s.HighPrecision = true; }
 };
 
 // The answer of a run that must succeed; a failure is reported with the case's description.

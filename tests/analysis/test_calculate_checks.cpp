@@ -20,19 +20,6 @@ std::vector<int> AllRanges() {
   return all;
 }
 
-// Puts texts into the fields without leaving them, as a paste followed by the Calculate
-// menu command: the value is read from the text as it stands.
-void Paste(AnalysisState &s, const TInputs &in) {
-  if (in.Mean)
-    s.Mean.SetText(*in.Mean);
-  if (in.SDev)
-    s.SDev.SetText(*in.SDev);
-  if (in.A)
-    s.A.SetText(*in.A);
-  if (in.B)
-    s.B.SetText(*in.B);
-}
-
 struct TRefusal {
   std::vector<int> Distributions;
   std::vector<int> Ranges;
@@ -54,10 +41,7 @@ void ExpectRefusals(const std::vector<TRefusal> &cases) {
           const TOutcome before = state.Run();
           const std::string what = Describe(d, r, fix, c.Bad) + (c.Pasted ? " (pasted)" : "");
           ASSERT_FALSE(before.Threw) << what << ": good inputs refused: " << before.Error;
-          if (c.Pasted)
-            Paste(state.s, c.Bad);
-          else
-            state.Enter(c.Bad);
+          state.Enter(c.Bad, c.Pasted);
           const TOutcome after = state.Run();
           EXPECT_TRUE(after.Threw) << what << " gave " << after.Text;
           EXPECT_EQ(after.Error, c.Message) << what;
@@ -120,7 +104,7 @@ TEST(CalculateChecks, LimitsThemselvesAreAccepted) {
     CalcState c(7);
     c.Select(row.d, row.r);
     c.Enter(row.typed);
-    Paste(c.s, row.pasted);
+    c.Enter(row.pasted, true);
     const TOutcome o = c.Run();
     EXPECT_FALSE(o.Threw) << o.Error;
     EXPECT_EQ(o.Text, row.text) << Describe(row.d, row.r, feFixA, row.typed);
@@ -241,7 +225,7 @@ TEST(CalculateChecks, InverseTargetsAtTheEnds) {
     CalcState c(7);
     c.Select(row.d, row.r);
     c.Enter(row.typed);
-    Paste(c.s, row.pasted);
+    c.Enter(row.pasted, true);
     const TOutcome o = c.Run();
     const std::string what = Describe(row.d, row.r, feFixA, row.typed);
     if (row.text) {

@@ -111,9 +111,7 @@ void ExpectEveryRangeMatches(int d, const std::vector<TCase> &cases,
           for (long b : bounds) {
             if (!HasTwoBounds(r) && b != bounds.front())
               continue;
-            TInputs in{c.Mean, std::nullopt, std::to_string(a), std::to_string(b)};
-            if (!c.SDev.empty())
-              in.SDev = c.SDev;
+            const TInputs in = RowInputs(c.Mean, c.SDev, std::to_string(a), std::to_string(b));
             CalcState state;
             const std::string what = Describe(d, r, fix, in);
             const double got = static_cast<double>(AnswerOf(state.Calculate(d, r, fix, in), what));

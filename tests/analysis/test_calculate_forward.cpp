@@ -68,10 +68,6 @@ struct TForwardGrid {
   std::function<double(double, double)> Accuracy;
 };
 
-double Num(const std::string &text) {
-  return text.empty() ? 0 : std::stod(text);
-}
-
 std::vector<TForwardGrid> Grids() {
   return {
       // NormalProbability: Abramowitz and Stegun 26.2.17, absolute error below 7.5e-8.
@@ -153,9 +149,7 @@ TEST(CalculateForward, EveryRangeTypeMatchesBoost) {
             for (const std::string &b : grid.Bounds) {
               if (!HasTwoBounds(r) && b != grid.Bounds.front())
                 continue; // B is not read by a one-bound range
-              TInputs in{params.Mean, std::nullopt, a, b};
-              if (!params.SDev.empty())
-                in.SDev = params.SDev;
+              const TInputs in = RowInputs(params.Mean, params.SDev, a, b);
               CalcState c;
               const std::string what = Describe(grid.Distribution, r, fix, in);
               const double got =

@@ -39,10 +39,6 @@ struct TInverseGrid {
   std::function<double(double, double)> Precision;
 };
 
-double Num(const std::string &text) {
-  return text.empty() ? 0 : std::stod(text);
-}
-
 // The single tier rounds each LogGamma value to a 32-bit float (relative 6e-8) before the
 // incomplete beta or gamma function combines them, so its relative accuracy falls with the
 // size of those logarithms; the quantile search itself settles to 3e-7 in the argument.
@@ -134,9 +130,7 @@ double SolvedLowerTail(int group, int fix, double p, double C) {
 // The forward problem that has the inverse answer as its missing end.
 TInputs ForwardInputs(const TInverseParams &params, int r, int fix, const std::string &fixed,
                       const std::string &answer) {
-  TInputs in{params.Mean, std::nullopt, answer, std::nullopt};
-  if (!params.SDev.empty())
-    in.SDev = params.SDev;
+  TInputs in = RowInputs(params.Mean, params.SDev, answer, std::nullopt);
   if (HasTwoBounds(r)) {
     in.A = fix == feFixA ? fixed : answer;
     in.B = fix == feFixA ? answer : fixed;
@@ -159,9 +153,7 @@ TEST(CalculateInverse, AnswerFedBackGivesTheProbability) {
               const double solved = SolvedLowerTail(RangeGroup(r), fix, Num(p), C);
               if (solved < 0.005 || solved > 0.995)
                 continue; // no finite answer, or one deep in a tail
-              TInputs in{params.Mean, std::nullopt, p, fixed};
-              if (!params.SDev.empty())
-                in.SDev = params.SDev;
+              const TInputs in = RowInputs(params.Mean, params.SDev, p, fixed);
               CalcState inverse;
               const std::string what = Describe(grid.Inverse, r, fix, in);
               const TOutcome answer = inverse.Calculate(grid.Inverse, r, fix, in);

@@ -42,13 +42,6 @@ bool LongFSeries(AnalysisState &s) {
   return FSeriesTerms(m, n) > 10000000u;
 }
 
-void Put(TKVTEdit3Model &field, const std::string &text, bool pasted) {
-  if (pasted)
-    field.SetText(text);
-  else
-    Type(field, text);
-}
-
 struct TTally {
   int Answers = 0, Errors = 0, Refusals = 0, Skipped = 0;
 };

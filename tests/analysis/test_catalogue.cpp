@@ -1,21 +1,9 @@
-// The catalogue tables: predicates, pictures and the captions of the bound labels.
+// The catalogue tables: pictures and the captions of the bound labels.
 #include "analysis/catalogue.h"
 
 #include <gtest/gtest.h>
 
 using namespace vezaza;
-
-TEST(Catalogue, PredicatesAndGroups) {
-  for (int d = 0; d < DistributionCount; ++d) {
-    EXPECT_EQ(IsInverse(d), d == 1 || d == 6 || d == 8 || d == 10 || d == 12) << d;
-    EXPECT_EQ(IsDiscrete(d), d == 2 || d == 3) << d;
-  }
-  const int groups[] = {1, 2, 2, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};
-  for (int r = 0; r < RangeTypeCount; ++r) {
-    EXPECT_EQ(RangeGroup(r), groups[r]) << r;
-    EXPECT_EQ(HasTwoBounds(r), r >= 5) << r;
-  }
-}
 
 TEST(Catalogue, PictureIndexFollowsGroupOrRangeType) {
   EXPECT_EQ(PictureIndexFor(dkBinomial, rtOutsideExEx), 15);

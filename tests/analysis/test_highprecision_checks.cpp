@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char *NoValue = "No value has this probability";
 
-struct THighPrecision : CalcState {
-  explicit THighPrecision(int decimals = 10) : CalcState(decimals) { s.HighPrecision = true; }
-};
-
 TEST(HighPrecisionChecks, OneStateAnswersByEitherTier) {
   CalcState c(7);
   const TInputs in{"0", "1", "0.975", "0"};

@@ -20,10 +20,6 @@ using truth::Big;
 using TBounds = std::vector<std::pair<std::string, std::string>>;
 
 // A high-precision state showing `decimals` places.
-struct THighPrecision : CalcState {
-  explicit THighPrecision(int decimals = 10) : CalcState(decimals) { s.HighPrecision = true; }
-};
-
 // ---- Forward continuous rows ----
 
 struct TForwardRow {
@@ -77,9 +73,7 @@ TEST(HighPrecisionRows, ForwardContinuousRowsAgreeWithFiftyDigits) {
   for (const TForwardRow &row : ForwardRows) {
     for (const auto &[a, b] : row.Bounds) {
       for (int r : {rtLess, rtGreater, rtInsideExEx, rtOutsideExEx}) {
-        TInputs in{row.Mean, {}, a, b};
-        if (!row.SDev.empty())
-          in.SDev = row.SDev;
+        const TInputs in = RowInputs(row.Mean, row.SDev, a, b);
         const std::string what = Describe(row.D, r, feFixA, in);
         const TOutcome o = c.Calculate(row.D, r, feFixA, in);
         AnswerOf(o, what);
@@ -137,9 +131,7 @@ Big LowerTarget(int r, int fix, const Big &p, const Big &C, const Big &Q) {
 }
 
 void CheckInverse(THighPrecision &c, const TInverseRow &row, int r, int fix) {
-  TInputs in{row.Mean, {}, row.P, row.E};
-  if (!row.SDev.empty())
-    in.SDev = row.SDev;
+  const TInputs in = RowInputs(row.Mean, row.SDev, row.P, row.E);
   const std::string what = Describe(row.D, r, fix, in);
   const TOutcome o = c.Calculate(row.D, r, fix, in);
   const truth::TBigContinuous d = truth::BigContinuous(c.s);
@@ -232,9 +224,7 @@ TEST(HighPrecisionRows, DiscreteRowsAgreeWithFiftyDigits) {
   for (const TDiscreteRow &row : DiscreteRows) {
     for (const auto &[a, b] : row.Bounds) {
       for (int r = 0; r < RangeTypeCount; ++r) {
-        TInputs in{row.Mean, {}, a, b};
-        if (!row.SDev.empty())
-          in.SDev = row.SDev;
+        const TInputs in = RowInputs(row.Mean, row.SDev, a, b);
         const std::string what = Describe(row.D, r, feFixA, in);
         const TOutcome o = c.Calculate(row.D, r, feFixA, in);
         AnswerOf(o, what);

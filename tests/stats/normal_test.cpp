@@ -13,8 +13,6 @@
 namespace vezaza {
 namespace {
 
-using test::Case;
-
 const boost::math::normal_distribution<long double> StandardNormal;
 
 TEST(NormalExtendedTier, KnownValues) {
