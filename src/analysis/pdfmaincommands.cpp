@@ -8,6 +8,7 @@
 #include "analysis/highprecision.h"
 #include "graph/graphwindow.h"
 #include "help/helpsystem.h"
+#include "help/helptopics.h"
 #include "prefs/preferenceset.h"
 #include "support/sysinfo.h"
 
@@ -67,11 +68,11 @@ void TPDFMainForm::Help1ItemClick() { ShowHelpTopicsTab(htContents); }
 
 void TPDFMainForm::Help2ItemClick() { ShowHelpTopicsTab(htIndex); }
 
-void TPDFMainForm::TutItemClick() { ShowHelpContext(7000); }
+void TPDFMainForm::TutItemClick() { ShowHelpContext(hcTutorial); }
 
-void TPDFMainForm::ResourcesItemClick() { ShowHelpContext(2000); }
+void TPDFMainForm::ResourcesItemClick() { ShowHelpContext(hcResourcesUsed); }
 
-void TPDFMainForm::ContactItemClick() { ShowHelpContext(2001); }
+void TPDFMainForm::ContactItemClick() { ShowHelpContext(hcContact); }
 
 // The answer report always recalculates first, so it prints the current inputs; when the
 // calculation fails the error is shown and no report runs.

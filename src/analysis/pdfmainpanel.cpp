@@ -9,6 +9,7 @@
 #include "controls/kvtedit.h"
 #include "controls/kvtlabel.h"
 #include "help/helpsystem.h"
+#include "help/helptopics.h"
 #include "prefs/applyprefs.h"
 
 #include <QButtonGroup>
@@ -83,7 +84,7 @@ TKVTMathLabel *MathCaption(QWidget *panel, const char *name, const char *caption
 void TPDFMainForm::createPanel() {
   panel_ = new QWidget(this);
   panel_->setObjectName(QStringLiteral("MainPanel"));
-  SetHelpContext(panel_, 5000);
+  SetHelpContext(panel_, hcMainWindow);
   setCentralWidget(panel_);
 
   kvtLabel1_ = new TKVTLabel2(QStringLiteral("Choose Distribution"), panel_);
@@ -102,7 +103,7 @@ void TPDFMainForm::createPanel() {
   pdfType_->setToolTip(QString::fromLatin1(captions::DistributionHint));
   pdfType_->setGeometry(LeftX, 24, LeftW, 24);
   SetPickList(pdfType_, true);
-  SetHelpContext(pdfType_, 5010);
+  SetHelpContext(pdfType_, hcDistributionList);
   connect(pdfType_, &QComboBox::currentIndexChanged, this, [this](int d) {
     if (!refreshing_ && d >= 0)
       state_.SelectDistribution(d); // PDFTypeChange
@@ -133,7 +134,7 @@ void TPDFMainForm::createPanel() {
     text->setReadOnly(true); // arrows only
   accuracy_->setToolTip(QString::fromLatin1(captions::AccuracyHint));
   accuracy_->setGeometry(sideX + (sideW - 64) / 2, 24, 64, 24);
-  SetHelpContext(accuracy_, 5030);
+  SetHelpContext(accuracy_, hcDecimalPlaces);
   connect(accuracy_, &QSpinBox::valueChanged, this, [this](int n) {
     if (!refreshing_)
       state_.SetDecimals(n); // AccuracyChange
@@ -145,7 +146,7 @@ void TPDFMainForm::createPanel() {
   calcBtn_->setIconSize(QSize(20, 20));
   calcBtn_->setToolTip(QString::fromLatin1(captions::CalcHint));
   calcBtn_->setGeometry(sideX, 56, sideW, 34);
-  SetHelpContext(calcBtn_, 5050);
+  SetHelpContext(calcBtn_, hcAnswer);
   connect(calcBtn_, &QPushButton::clicked, this, &TPDFMainForm::CalcBtnClick);
 
   fixType_ = new QGroupBox(QString::fromLatin1(captions::FixEndCaption), panel_);
@@ -153,14 +154,14 @@ void TPDFMainForm::createPanel() {
   fixType_->setToolTip(QString::fromLatin1(captions::FixTypeHint));
   fixType_->setGeometry(sideX, 98, sideW, 52);
   SetDrawnAsHeading(fixType_, true);
-  SetHelpContext(fixType_, 5060);
+  SetHelpContext(fixType_, hcFixEnd);
   fixA_ = new QRadioButton(QString::fromLatin1(captions::FixA), fixType_);
   fixB_ = new QRadioButton(QString::fromLatin1(captions::FixB), fixType_);
   fixA_->setGeometry(10, 24, 64, 20);
   fixB_->setGeometry(sideW / 2 + 4, 24, 64, 20);
   fixA_->setChecked(true);
   for (auto *radio : {fixA_, fixB_})
-    SetHelpContext(radio, 5060);
+    SetHelpContext(radio, hcFixEnd);
   connect(fixB_, &QRadioButton::toggled, this, [this](bool b) {
     if (!refreshing_)
       state_.SelectFixEnd(b ? feFixB : feFixA); // FixTypeClick
@@ -172,7 +173,7 @@ void TPDFMainForm::createRangeGroup(QWidget *panel) {
   pdfRange_->setObjectName(QStringLiteral("PDFRange"));
   pdfRange_->setGeometry(LeftX, 52, LeftW, 14 + RangeTypeCount * RangeRowH);
   pdfRange_->setToolTip(QString::fromLatin1(captions::RangeHint));
-  SetHelpContext(pdfRange_, 5020);
+  SetHelpContext(pdfRange_, hcRangeTypes);
   rangeButtons_ = new QButtonGroup(this);
   auto *clicks = new CaptionClickFilter(this, [this](int tag) { state_.CaptionClick(tag); });
   for (int r = 0; r < RangeTypeCount; ++r) {
@@ -180,7 +181,7 @@ void TPDFMainForm::createRangeGroup(QWidget *panel) {
     radio->setObjectName(QStringLiteral("PDFRangeItem%1").arg(r));
     radio->setGeometry(8, 7 + r * RangeRowH, 20, RangeRowH);
     radio->setToolTip(pdfRange_->toolTip());
-    SetHelpContext(radio, 5020);
+    SetHelpContext(radio, hcRangeTypes);
     rangeButtons_->addButton(radio, r);
     auto *label = new TKVTMathLabel(QString::fromStdString(RangeCaption(r)), pdfRange_);
     label->setObjectName(QStringLiteral("RangeLabel%1").arg(r));
@@ -220,7 +221,7 @@ void TPDFMainForm::createParameterRows(QWidget *panel) {
     edit->BindModel(fields[i].second);
     const int extra = i == 4 ? 8 : 0;
     edit->setGeometry(FieldX, FirstRowY + static_cast<int>(i) * RowStep + extra, FieldW, FieldH);
-    SetHelpContext(edit, i == 4 ? 5050 : 5040);
+    SetHelpContext(edit, i == 4 ? hcAnswer : hcParameterFields);
     *fields[i].first = edit;
   }
   answer_->setFocusPolicy(Qt::ClickFocus); // not a tab stop

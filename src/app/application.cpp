@@ -5,13 +5,12 @@
 #include "calculator/calcform.h"
 #include "controls/kvtmessages.h"
 #include "controls/localeinit.h"
-#include "help/helpsystem.h"
 #include "prefs/hints.h"
 #include "prefs/prefform.h"
 #include "prefs/settingsstore.h"
 #include "reports/mainreports.h"
 #include "reports/reportwindows.h"
-#include "reports/setupform.h"
+#include "reports/statlistform.h"
 #include "support/aboutbox.h"
 #include "support/sysinfo.h"
 #include "support/textview.h"
@@ -41,14 +40,13 @@ void PrepareProgram() {
   InstallHintHandling();
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   InstallReportWindows(RepSys());
-  SetReportHelpHandler([](int context) { ShowHelpContext(context); });
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { RepSys().ReleasePrinter(); });
   TMainWindowCommands &commands = MainWindowCommands();
   commands.ShowCalculator = [](const std::string &caption, long double &value) {
     return ShowCalculator(caption, value);
   };
   commands.ShowPreferences = [] { ShowPreferencesDialog(); };
-  commands.ShowList = [](int listKind, int n) { ShowList(listKind, n); };
+  commands.ShowList = [](int listKind, int n) { ShowStatList(listKind, n); };
   commands.PrintAnswer = [](const AnalysisState &state, QWidget *owner) {
     PrintAnswer(state, owner);
   };

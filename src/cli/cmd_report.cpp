@@ -73,11 +73,11 @@ std::optional<TPrintHandler> ListHandler(int kind, const std::vector<std::string
 
 const std::vector<TReportKind> &ReportKinds() {
   static const std::vector<TReportKind> kinds = {
-      {"normal", QStringLiteral("Normal Table"),
+      {"normal", QString::fromLatin1(NormalTableTitle),
        [](auto &options) { return Fixed(options, PrintNormalTable); }},
-      {"t", QStringLiteral("Critical t Table"),
+      {"t", QString::fromLatin1(CriticalTTableTitle),
        [](auto &options) { return Fixed(options, PrintCriticalTTable); }},
-      {"answer", QStringLiteral("PDF Details"), AnswerHandler},
+      {"answer", QString::fromLatin1(AnswerReportTitle), AnswerHandler},
       {"binomial", QString::fromStdString(ListReportTitle(lkBinomialCoefficients)),
        [](auto &options) { return ListHandler(lkBinomialCoefficients, options); }},
       {"factorials", QString::fromStdString(ListReportTitle(lkFactorials)),

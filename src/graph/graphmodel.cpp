@@ -2,6 +2,7 @@
 
 #include "analysis/analysisstate.h"
 #include "analysis/catalogue.h"
+#include "controls/mathwalk.h"
 #include "controls/numtext.h"
 #include "graph/graphdist.h"
 
@@ -23,15 +24,9 @@ constexpr double ThinBar = 0.015;
 // Counts drawn at most before the bars are limited to the bulk of the mass and the bounds.
 constexpr double MaxBars = 2000;
 
-std::string ReplaceAll(std::string text, const std::string &from, const std::string &to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
-    text.replace(at, from.size(), to), at += to.size();
-  return text;
-}
-
 // The range caption with its comparison signs: "P(X ^L A)" becomes "P(X ≤ A)".
 std::string RangeText(int rangeType) {
-  return ReplaceAll(ReplaceAll(RangeCaption(rangeType), "^L", "\u2264"), "^G", "\u2265");
+  return MathCaptionText(RangeCaption(rangeType));
 }
 
 // A shown answer that reads as zero while the answer is not: the answer with eight
@@ -213,12 +208,12 @@ std::vector<TGraphBar> BarsOf(const TGraphModel &m, const TDistribution &d, cons
     AddBars(bars, d, m.Shaded, m.XMin, m.XMax);
     return bars;
   }
-  std::vector<double> centres{graphdist::DiscreteBody(d).Lo};
+  const TGraphInterval body = graphdist::DiscreteBody(d);
+  std::vector<double> centres{body.Lo};
   for (const auto &end : {e.A, e.B})
     if (end)
       centres.push_back(*end);
   std::sort(centres.begin(), centres.end());
-  const TGraphInterval body = graphdist::DiscreteBody(d);
   for (double c : centres) {
     if (c == body.Lo)
       AddBars(bars, d, m.Shaded, body.Lo, body.Hi);
@@ -355,7 +350,6 @@ TGraphInput GraphInputOf(const AnalysisState &s) {
   in.Answer = s.AnswerValue;
   in.AnswerText = s.Answer.Platform().ControlText();
   in.AText = s.A.Platform().ControlText();
-  in.BText = s.B.Platform().ControlText();
   in.Decimals = s.Decimals;
   return in;
 }
@@ -390,10 +384,6 @@ TGraphModel BuildGraph(const TGraphInput &in) {
   AddBounds(m, in, ends);
   AddInset(m, *d);
   return m;
-}
-
-bool InShadedRegion(const TGraphModel &m, double x) {
-  return Selected(m.Shaded, x);
 }
 
 namespace {

@@ -41,8 +41,8 @@ struct TGraphInput {
   // The answer as calculated and as its field shows it; empty text when there is none.
   long double Answer = 0;
   std::string AnswerText;
-  // The texts of the fields A and B as shown (the probability of an inverse problem).
-  std::string AText, BText;
+  // The text of the field A as shown (the probability of an inverse problem).
+  std::string AText;
   int Decimals = 7;
 };
 
@@ -107,9 +107,6 @@ struct TGraphModel {
 };
 
 TGraphModel BuildGraph(const TGraphInput &input);
-
-// Whether a point lies in the region (continuous: closed intervals; discrete: counts).
-bool InShadedRegion(const TGraphModel &model, double x);
 
 // Axis ticks in steps of 1, 2 or 5 times a power of ten covering [lo, hi] with about `count`
 // steps; every tick lies within [lo, hi]. `integral` keeps the step at 1 or more.

@@ -1,8 +1,10 @@
 #include "graph/graphwindow.h"
 
 #include "analysis/analysisstate.h"
+#include "controls/kvtmessages.h"
 #include "graph/graphpaint.h"
 #include "graph/graphsvg.h"
+#include "prefs/preferences.h"
 #include "prefs/settingsstore.h"
 
 #include <QClipboard>
@@ -10,7 +12,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -121,8 +122,7 @@ void TGraphWindow::SaveBtnClick() {
     name +=
         filter.startsWith(QStringLiteral("SVG")) ? QStringLiteral(".svg") : QStringLiteral(".png");
   if (!SaveToFile(name))
-    QMessageBox::warning(this, QStringLiteral("Graph"),
-                         QStringLiteral("Cannot write %1").arg(name));
+    ErrorMessage(QStringLiteral("Cannot write %1").arg(name).toStdString());
 }
 
 void TGraphWindow::hideEvent(QHideEvent *event) {
@@ -133,7 +133,7 @@ void TGraphWindow::hideEvent(QHideEvent *event) {
 // A stored place is used when its size is not below the window's least and its centre lies on
 // a screen, so a place kept from a larger desktop never hides the window.
 bool TGraphWindow::ReadPlace() {
-  const SettingsStore store(GraphKeyPath);
+  const SettingsStore store(ApplicationKey);
   const auto left = store.ReadInteger(GraphSection, "Left");
   const auto top = store.ReadInteger(GraphSection, "Top");
   const auto width = store.ReadInteger(GraphSection, "Width");
@@ -152,7 +152,7 @@ bool TGraphWindow::ReadPlace() {
 }
 
 void TGraphWindow::WritePlace() {
-  SettingsStore store(GraphKeyPath);
+  SettingsStore store(ApplicationKey);
   store.WriteInteger(GraphSection, "Left", pos().x());
   store.WriteInteger(GraphSection, "Top", pos().y());
   store.WriteInteger(GraphSection, "Width", width());

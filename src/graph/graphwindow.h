@@ -15,7 +15,6 @@ namespace vezaza {
 
 class AnalysisState;
 
-inline constexpr const char *GraphKeyPath = "\\Software\\RIV Eravodevoza\\VOVErizu\\VEZAZA";
 inline constexpr const char *GraphSection = "Graph";
 
 // The figure itself, painted at whatever size the window gives it.

@@ -144,10 +144,16 @@ QStringList HelpQueryWords(const QString &query) {
   return AllCaptures(R"((\w+))", query.toCaseFolded());
 }
 
+QRegularExpression HelpWordPattern(const QString &word) {
+  return QRegularExpression(R"((?<!\w))" + QRegularExpression::escape(word),
+                            QRegularExpression::CaseInsensitiveOption |
+                                QRegularExpression::UseUnicodePropertiesOption);
+}
+
 QStringList THelpCatalogue::Find(const QString &query) const {
   QList<QRegularExpression> patterns;
   for (const auto &word : HelpQueryWords(query))
-    patterns << QRegularExpression(R"((?<!\w))" + QRegularExpression::escape(word), PatternOptions);
+    patterns << HelpWordPattern(word);
   QList<std::pair<int, QString>> found;
   if (patterns.isEmpty())
     return {};

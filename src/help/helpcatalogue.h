@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -62,5 +63,9 @@ QString HelpPageOfUrl(const QUrl &url);
 
 // The words of a Find query, lower-cased.
 QStringList HelpQueryWords(const QString &query);
+
+// What Find looks for and the help window marks for one query word: the word as the start of
+// a word, in any case.
+QRegularExpression HelpWordPattern(const QString &word);
 
 } // namespace vezaza

@@ -363,9 +363,7 @@ void THelpWindow::HighlightFoundWords() {
   format.setBackground(QColor(255, 230, 110));
   QTextDocument *document = browser_->document();
   for (const QString &word : highlightWords_) {
-    const QRegularExpression pattern(R"((?<!\w))" + QRegularExpression::escape(word),
-                                     QRegularExpression::CaseInsensitiveOption |
-                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression pattern = HelpWordPattern(word);
     for (QTextCursor found = document->find(pattern); !found.isNull();
          found = document->find(pattern, found))
       marks.append({found, format});

@@ -3,27 +3,24 @@
 #include "analysis/analysisstate.h"
 #include "reports/answerreport.h"
 #include "reports/repsys.h"
-#include "reports/statlistform.h"
 #include "reports/stattables.h"
+
+#include <QWidget>
 
 namespace vezaza {
 
 void PrintAnswer(const AnalysisState &state, QWidget *owner) {
   RunReport(
-      QStringLiteral("PDF Details"),
+      QString::fromLatin1(AnswerReportTitle),
       [&state](TReportCanvas &report) { PrintAnswerReport(report, state); }, owner);
 }
 
 void PrintNormal(QWidget *owner) {
-  RunReport(QStringLiteral("Normal Table"), PrintNormalTable, owner);
+  RunReport(QString::fromLatin1(NormalTableTitle), PrintNormalTable, owner);
 }
 
 void PrintCriticalT(QWidget *owner) {
-  RunReport(QStringLiteral("Critical t Table"), PrintCriticalTTable, owner);
-}
-
-void ShowList(int listKind, int n) {
-  ShowStatList(listKind, n);
+  RunReport(QString::fromLatin1(CriticalTTableTitle), PrintCriticalTTable, owner);
 }
 
 } // namespace vezaza

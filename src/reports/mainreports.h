@@ -1,5 +1,5 @@
-// The main window's report and list commands, one function each: the answer report, the two
-// printed tables and the three lists.
+// The main window's report commands, one function each: the answer report and the two
+// printed tables. The lists open through ShowStatList (reports/statlistform.h).
 #pragma once
 
 class QWidget;
@@ -15,7 +15,5 @@ void PrintAnswer(const AnalysisState &state, QWidget *owner);
 void PrintNormal(QWidget *owner);
 // "Critical t Table": the critical values of Student's t.
 void PrintCriticalT(QWidget *owner);
-// The list of the kind (0 binomial coefficients, 1 factorials, 2 permutations) for 0 .. n.
-void ShowList(int listKind, int n);
 
 } // namespace vezaza

@@ -3,11 +3,12 @@
 #include "controls/kvtedit.h"
 #include "controls/kvtmessages.h"
 #include "controls/numtext.h"
+#include "help/helpsystem.h"
+#include "help/helptopics.h"
 #include "prefs/applyprefs.h"
 #include "prefs/preferenceset.h"
 #include "reports/pageview.h"
 #include "reports/render.h"
-#include "reports/setupform.h"
 
 #include <QActionGroup>
 #include <QFileDialog>
@@ -286,9 +287,7 @@ void TKVTRPPreviewForm::SBOptClick() {
       RepSys.OverrideSetup && RepSys.OverrideSetup(RepSys, smPrintRange, PageCount(), this)) {
     RepSys.PrintPages(Pages, this);
     // The chosen pages belong to this print only; the next report prints all pages again.
-    RepSys.SystemPrinter.FirstPage = 1;
-    RepSys.SystemPrinter.LastPage = 9999;
-    RepSys.SystemPrinter.Selection.clear();
+    RepSys.SystemPrinter.PrintAllPages();
   }
   accept();
 }
@@ -304,7 +303,7 @@ void TKVTRPPreviewForm::SBSavePdfClick() {
 }
 
 void TKVTRPPreviewForm::HelpBtnClick() {
-  ShowReportHelp(HelpContext);
+  ShowHelpContext(hcReportPreview);
 }
 
 // Leaving the zoom field (or Enter): a number other than the current zoom becomes the zoom;

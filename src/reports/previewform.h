@@ -25,8 +25,6 @@ public:
   TKVTRPPreviewForm(TRepSys &repSys, const std::vector<TReportPage> &pages,
                     QWidget *parent = nullptr);
 
-  static constexpr int HelpContext = 1501;
-
   int CurrentPage() const { return Current; }
   int PageCount() const { return static_cast<int>(Pages.size()); }
   double Zoom() const { return ZoomPercent; }

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-#include <cmath>
 
 namespace vezaza {
 

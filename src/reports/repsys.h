@@ -63,6 +63,14 @@ struct TPrinterSettings {
   bool Duplex = false;
   double ScaleX = 100;
   double ScaleY = 100;
+
+  // Back to every page: the range and the page list as a fresh record has them.
+  void PrintAllPages() {
+    const TPrinterSettings fresh;
+    FirstPage = fresh.FirstPage;
+    LastPage = fresh.LastPage;
+    Selection = fresh.Selection;
+  }
 };
 
 struct TPreviewSettings {

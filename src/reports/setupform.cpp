@@ -1,6 +1,8 @@
 #include "reports/setupform.h"
 
 #include "controls/kvtlabel.h"
+#include "help/helpsystem.h"
+#include "help/helptopics.h"
 #include "prefs/applyprefs.h"
 
 #include <QCheckBox>
@@ -20,11 +22,6 @@ namespace vezaza {
 
 namespace {
 
-std::function<void(int)> &HelpHandler() {
-  static std::function<void(int)> handler;
-  return handler;
-}
-
 // A strictly whole number, or nothing.
 std::optional<int> WholeNumber(const QLineEdit *edit) {
   bool ok = false;
@@ -38,15 +35,6 @@ template <class W> W *Named(W *widget, const char *name) {
 }
 
 } // namespace
-
-void SetReportHelpHandler(std::function<void(int)> handler) {
-  HelpHandler() = std::move(handler);
-}
-
-void ShowReportHelp(int context) {
-  if (HelpHandler())
-    HelpHandler()(context);
-}
 
 TKVTRPSetupForm::TKVTRPSetupForm(TRepSys &repSys, TSetupMode mode, int pageCount, QWidget *parent)
     : QDialog(parent), RepSys(repSys), Mode(mode), PageCount(pageCount) {
@@ -238,7 +226,7 @@ void TKVTRPSetupForm::SetupBtnClick() {
 }
 
 void TKVTRPSetupForm::HelpBtnClick() {
-  ShowReportHelp(HelpContext);
+  ShowHelpContext(hcReportSetup);
 }
 
 // Pages to print: All clears the range to every page; Selection takes the page list; Pages
@@ -252,9 +240,7 @@ bool TKVTRPSetupForm::ApplyRange() {
     return false;
   }
   TPrinterSettings &p = RepSys.SystemPrinter;
-  p.FirstPage = 1;
-  p.LastPage = 9999;
-  p.Selection.clear();
+  p.PrintAllPages();
   if (SelectionRB->isChecked())
     p.Selection = SelectionEdit->text();
   if (PagesRB->isChecked()) {

@@ -24,9 +24,6 @@ public:
   // pageCount is the number of held pages (print-range mode only).
   TKVTRPSetupForm(TRepSys &repSys, TSetupMode mode, int pageCount, QWidget *parent = nullptr);
 
-  // Help context of the window and its "&Help" button.
-  static constexpr int HelpContext = 1500;
-
 public slots:
   void accept() override;
 
@@ -70,10 +67,5 @@ private:
   QCheckBox *DuplexCB = nullptr;
   QPushButton *SetupBtn = nullptr;
 };
-
-// Help for the report windows: the handler receives the help context number. Until the
-// program installs one, help requests are ignored.
-void SetReportHelpHandler(std::function<void(int context)> handler);
-void ShowReportHelp(int context);
 
 } // namespace vezaza

@@ -28,12 +28,11 @@ void PrintListHeader(TReportCanvas &report, const QString &heading, int kind) {
 void PrintList(TReportCanvas &report, const QString &caption, int kind,
                const std::vector<std::string> &rows) {
   // The heading is the window caption; the page frame cuts it to 255 characters.
-  const QString &heading = caption;
-  PrintListHeader(report, heading, kind);
+  PrintListHeader(report, caption, kind);
   for (const std::string &row : rows) {
     if (report.LinesLeft() < 2) {
       report.NewPage();
-      PrintListHeader(report, heading, kind);
+      PrintListHeader(report, caption, kind);
     }
     const std::size_t bar = row.find('|');
     if (bar == std::string::npos)

@@ -27,7 +27,6 @@ public:
   static constexpr int ListHeight = 324;
 
   int ListKind() const { return Kind; }
-  const std::vector<std::string> &Rows() const { return ListRows; }
 
 public slots:
   // Runs the list report ("Binomial Coefficients", "Factorials" or "Permutations").

@@ -20,7 +20,6 @@ public:
 
   // Shows the text, lets pending events run; false once Cancel has been pressed.
   bool Update(const QString &text) override;
-  bool Cancelled() const { return CancelPressed; }
 
 public slots:
   // Escape and the Cancel button both cancel the report; the window stays until it ends.

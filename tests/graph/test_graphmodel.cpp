@@ -5,11 +5,6 @@
 
 #include "controls/numtext.h"
 
-#include <boost/math/distributions/binomial.hpp>
-#include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/normal.hpp>
-#include <boost/math/distributions/poisson.hpp>
-
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -5,6 +5,7 @@
 
 #include "graph/graphfixture.h"
 #include "graph/graphscene.h"
+#include "prefs/preferences.h"
 #include "prefs/settingsstore.h"
 
 #include <QApplication>
@@ -148,7 +149,7 @@ TEST(GraphWindow, KeepsItsPlace) {
     QTest::qWait(50);
     window.close();
   }
-  const SettingsStore store(GraphKeyPath);
+  const SettingsStore store(ApplicationKey);
   EXPECT_EQ(store.ReadInteger(GraphSection, "Width"), 530);
   EXPECT_EQ(store.ReadInteger(GraphSection, "Height"), 410);
   TGraphWindow again;
@@ -156,10 +157,10 @@ TEST(GraphWindow, KeepsItsPlace) {
   EXPECT_EQ(again.pos(), QPoint(37, 44));
 
   // A stored place smaller than the window may be, or off every screen, is not used.
-  SettingsStore(GraphKeyPath).WriteInteger(GraphSection, "Width", 20);
+  SettingsStore(ApplicationKey).WriteInteger(GraphSection, "Width", 20);
   EXPECT_NE(TGraphWindow().width(), 20);
-  SettingsStore(GraphKeyPath).WriteInteger(GraphSection, "Width", 530);
-  SettingsStore(GraphKeyPath).WriteInteger(GraphSection, "Left", 90000);
+  SettingsStore(ApplicationKey).WriteInteger(GraphSection, "Width", 530);
+  SettingsStore(ApplicationKey).WriteInteger(GraphSection, "Left", 90000);
   EXPECT_NE(TGraphWindow().pos().x(), 90000);
 }
 

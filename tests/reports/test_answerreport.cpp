@@ -6,7 +6,6 @@
 #include "reports/repsys.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 using namespace vezaza;
 
@@ -52,14 +51,10 @@ struct TLine {
 };
 
 std::vector<TLine> Lines(const TReportPage &page) {
-  std::map<double, std::vector<const TTextItem *>> byBaseline;
-  for (const TTextItem &t : page.Texts)
-    byBaseline[t.Baseline].push_back(&t);
   std::vector<TLine> lines;
-  for (auto &[baseline, runs] : byBaseline) {
-    std::sort(runs.begin(), runs.end(), [](auto *a, auto *b) { return a->X < b->X; });
-    TLine line{baseline, {}, runs.front()->Font};
-    for (const TTextItem *run : runs)
+  for (const test::TPrintedLine &printed : test::LinesOf(page)) {
+    TLine line{printed.Baseline, {}, printed.Runs.front()->Font};
+    for (const TTextItem *run : printed.Runs)
       line.Text += run->Text;
     lines.push_back(line);
   }

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 using namespace vezaza;
+using vezaza::test::Arial;
 using vezaza::test::FindText;
 
 namespace {
@@ -20,13 +21,6 @@ constexpr double tol = 1e-9;
 
 TPageGeometry Letter() {
   return TPageGeometry{8.5, 11, 0, 0, 0, 0};
-}
-
-TCanvasFont Arial(double points, bool bold = false) {
-  TCanvasFont f;
-  f.Points = points;
-  f.Bold = bold;
-  return f;
 }
 
 // A canvas whose writing area starts at (1, 1).

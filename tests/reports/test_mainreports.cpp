@@ -76,7 +76,7 @@ TEST_F(MainReports, CommandsRunTheirReports) {
   }
 }
 
-TEST_F(MainReports, ShowListOpensTheListOfTheKind) {
+TEST_F(MainReports, ShowStatListOpensTheListOfTheKind) {
   QString caption;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -86,7 +86,7 @@ TEST_F(MainReports, ShowListOpensTheListOfTheKind) {
     }
   });
   poll.start(5);
-  ShowList(lkPermutations, 5);
+  ShowStatList(lkPermutations, 5);
   EXPECT_EQ(caption, "Permutations for N = 5");
 }
 

@@ -7,19 +7,13 @@
 #include <gtest/gtest.h>
 
 using namespace vezaza;
+using vezaza::test::Arial;
 using vezaza::test::FindText;
 using vezaza::test::FindTextStarting;
 
 namespace {
 
 constexpr double tol = 1e-9;
-
-TCanvasFont Arial(double points, bool bold = false) {
-  TCanvasFont f;
-  f.Points = points;
-  f.Bold = bold;
-  return f;
-}
 
 TPageGeometry A4(double left = 0, double top = 0, double right = 0, double bottom = 0) {
   return TPageGeometry{210 / 25.4, 297 / 25.4, left, top, right, bottom};

@@ -3,9 +3,9 @@
 #include "reports/pageframe.h"
 #include "reports/pageview.h"
 #include "reports/previewform.h"
-#include "reports/setupform.h"
 
 #include "controls/kvtedit.h"
+#include "help/helpsystem.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -165,11 +165,45 @@ TEST_F(PreviewForm, KeyboardScrollsThePageView) {
   EXPECT_EQ(h->value(), before);
 }
 
+namespace {
+
+// The gaps in pixels between the long (numbered) ticks of a horizontal ruler as it draws
+// itself: the columns whose tick reaches down from the ruler's middle to its bottom edge.
+std::vector<int> WholeUnitGaps(QWidget &ruler) {
+  const QImage image = ruler.grab().toImage();
+  const QColor background = ruler.palette().window().color();
+  const int bottom = image.height() - 1, middle = image.height() - image.height() / 2 + 1;
+  std::vector<int> columns, gaps;
+  for (int x = 0; x < image.width(); ++x) {
+    bool tick = true;
+    for (int y = middle; y <= bottom && tick; ++y)
+      tick = image.pixelColor(x, y) != background;
+    if (tick)
+      columns.push_back(x);
+  }
+  for (std::size_t i = 1; i < columns.size(); ++i)
+    gaps.push_back(columns[i] - columns[i - 1]);
+  return gaps;
+}
+
+} // namespace
+
 TEST_F(PreviewForm, RulersInInchesOrCentimetres) {
-  form->SetRulers(rtCentimetres);
-  EXPECT_TRUE(form->findChild<QWidget *>("HorizontalRuler")->isVisible());
-  EXPECT_TRUE(form->findChild<QWidget *>("VerticalRuler")->isVisible());
+  auto *horizontal = form->findChild<QWidget *>("HorizontalRuler");
+  const double inch = form->PageView()->PixelsPerInch();
+  for (auto [units, unit] : {std::pair{rtInches, inch}, std::pair{rtCentimetres, inch / 2.54}}) {
+    SCOPED_TRACE(unit);
+    form->SetRulers(units);
+    QApplication::processEvents();
+    EXPECT_TRUE(horizontal->isVisible());
+    EXPECT_TRUE(form->findChild<QWidget *>("VerticalRuler")->isVisible());
+    const std::vector<int> gaps = WholeUnitGaps(*horizontal);
+    ASSERT_GE(gaps.size(), 2u);
+    for (int gap : gaps)
+      EXPECT_NEAR(gap, unit, 1.0);
+  }
   form->SetRulers(rtNone);
+  EXPECT_FALSE(horizontal->isVisible());
   EXPECT_FALSE(form->findChild<QWidget *>("VerticalRuler")->isVisible());
 }
 
@@ -186,9 +220,7 @@ TEST_F(PreviewForm, PrinterOptionsOpensTheSetupForThePageRangeAndClosesThePrevie
 }
 
 TEST_F(PreviewForm, HelpAsksForContext1501) {
-  std::vector<int> asked;
-  SetReportHelpHandler([&](int context) { asked.push_back(context); });
+  THelpRequestRecorder help;
   Click("HelpBtn");
-  SetReportHelpHandler({});
-  EXPECT_EQ(asked, std::vector<int>{1501});
+  EXPECT_EQ(help.Requests(), (std::vector<THelpRequest>{{hrContext, 1501}}));
 }

@@ -1,6 +1,7 @@
 // The report setup window with and without printers (the printer list injected), in
 // destination mode and in print-range mode; and the status window's Cancel stopping a real
 // report run between pages.
+#include "help/helpsystem.h"
 #include "reports/pageframe.h"
 #include "reports/setupform.h"
 #include "reports/statusform.h"
@@ -28,7 +29,6 @@ protected:
   void SetUp() override { savedPrinter = RepSys().SystemPrinter; }
   void TearDown() override {
     SetPrinterLister({});
-    SetReportHelpHandler({});
     RepSys().SystemPrinter = savedPrinter;
     RepSys().SystemSetups = TRepSys().SystemSetups;
   }
@@ -140,11 +140,10 @@ TEST_F(SetupForm, PagesNeedWholeNumbersBeforeTheWindowCloses) {
 
 TEST_F(SetupForm, HelpAsksForContext1500) {
   Printers({});
-  std::vector<int> asked;
-  SetReportHelpHandler([&](int context) { asked.push_back(context); });
+  THelpRequestRecorder help;
   TKVTRPSetupForm form(RepSys(), smDestination, 0);
   Child<QPushButton>(form, "HelpBtn")->click();
-  EXPECT_EQ(asked, std::vector<int>{1500});
+  EXPECT_EQ(help.Requests(), (std::vector<THelpRequest>{{hrContext, 1500}}));
 }
 
 TEST(StatusForm, CancelPressedWhileGeneratingStopsTheReportBetweenPages) {

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
 
 using namespace vezaza;
@@ -88,23 +87,10 @@ TEST(StatListRows, CaptionsTitlesAndHeads) {
 
 const TPageGeometry a4{210 / 25.4, 297 / 25.4, 0, 0, 0, 0};
 
-// A printed line of the list: the texts on one baseline, left to right.
-struct TPrintedLine {
-  double Baseline;
-  std::vector<const TTextItem *> Cells;
-};
-
-std::vector<TPrintedLine> BodyLines(const TReportPage &page, const QString &heading) {
-  std::map<double, std::vector<const TTextItem *>> byBaseline;
-  for (const TTextItem &t : page.Texts)
-    if (t.Text != heading && t.Font.Points == 10) // leaves out the heading and the footer
-      byBaseline[t.Baseline].push_back(&t);
-  std::vector<TPrintedLine> lines;
-  for (auto &[baseline, cells] : byBaseline) {
-    std::sort(cells.begin(), cells.end(), [](auto *a, auto *b) { return a->X < b->X; });
-    lines.push_back({baseline, cells});
-  }
-  return lines;
+// The printed lines of the list body: the heading and the footer left out.
+std::vector<test::TPrintedLine> BodyLines(const TReportPage &page, const QString &heading) {
+  return test::LinesOf(
+      page, [&](const TTextItem &t) { return t.Text != heading && t.Font.Points == 10; });
 }
 
 std::vector<TReportPage> PrintRows(const QString &caption, int kind,
@@ -128,17 +114,17 @@ TEST(StatListPrint, PagesRepeatTheHeadsAndBreakWhenFewerThanTwoLinesAreLeft) {
     EXPECT_TRUE(FindText(pages[p], caption)) << "page " << p + 1;
     const auto lines = BodyLines(pages[p], caption);
     ASSERT_GE(lines.size(), 2u) << "page " << p + 1;
-    ASSERT_EQ(lines[0].Cells.size(), 2u);
-    EXPECT_EQ(lines[0].Cells[0]->Text, "Value");
-    EXPECT_EQ(lines[0].Cells[1]->Text, "Permutations");
-    EXPECT_TRUE(lines[0].Cells[0]->Font.Bold && lines[0].Cells[1]->Font.Bold);
+    ASSERT_EQ(lines[0].Runs.size(), 2u);
+    EXPECT_EQ(lines[0].Runs[0]->Text, "Value");
+    EXPECT_EQ(lines[0].Runs[1]->Text, "Permutations");
+    EXPECT_TRUE(lines[0].Runs[0]->Font.Bold && lines[0].Runs[1]->Font.Bold);
     for (std::size_t i = 1; i < lines.size(); ++i, ++next) {
       ASSERT_LT(next, rows.size());
       const std::string row = rows[next];
-      ASSERT_EQ(lines[i].Cells.size(), 2u);
-      EXPECT_EQ(lines[i].Cells[0]->Text.toStdString() + "|" + lines[i].Cells[1]->Text.toStdString(),
+      ASSERT_EQ(lines[i].Runs.size(), 2u);
+      EXPECT_EQ(lines[i].Runs[0]->Text.toStdString() + "|" + lines[i].Runs[1]->Text.toStdString(),
                 row);
-      EXPECT_FALSE(lines[i].Cells[0]->Font.Bold);
+      EXPECT_FALSE(lines[i].Runs[0]->Font.Bold);
       // The row began with at least two lines left: its own and one more.
       EXPECT_GE(bodyBottom - (lines[i].Baseline + FontDescent(body)), line - 1e-9) << row;
     }
@@ -175,8 +161,8 @@ TEST(StatListPrint, RowWithoutSeparatorAndLongCaption) {
   EXPECT_TRUE(FindText(pages[0], caption.left(255)));
   const auto lines = BodyLines(pages[0], caption.left(255));
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1].Cells[1]->Text, "1");
-  EXPECT_EQ(lines[2].Cells[1]->Text, "2");
+  EXPECT_EQ(lines[1].Runs[1]->Text, "1");
+  EXPECT_EQ(lines[2].Runs[1]->Text, "2");
   EXPECT_NEAR(lines[2].Baseline - lines[1].Baseline, lines[1].Baseline - lines[0].Baseline, 1e-9);
   EXPECT_FALSE(FindText(pages[0], "junk"));
 }

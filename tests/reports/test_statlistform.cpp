@@ -3,6 +3,7 @@
 // columns and colours for N = 0, 5 and 1547, OK, Print, and minimising.
 #include "controls/qtcolour.h"
 #include "prefs/preferenceset.h"
+#include "reports/reporttestutil.h"
 #include "reports/repsys.h"
 #include "reports/statlistform.h"
 #include "reports/statlistrows.h"
@@ -221,9 +222,7 @@ TEST(StatListForm, PrintRunsTheListReport) {
   EXPECT_EQ(sys.TitlePreview, "Permutations");
   EXPECT_EQ(sys.TitleStatus, "Report Status for Permutations");
   ASSERT_EQ(previewed.size(), 1u);
-  std::vector<QString> texts;
-  for (const TTextItem &t : previewed[0].Texts)
-    texts.push_back(t.Text);
+  const std::vector<QString> texts = test::Texts(previewed[0]);
   for (const char *text : {"Permutations for N = 5", "Value", "Permutations", "5", "120"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), QString(text)), texts.end()) << text;
   EXPECT_EQ(std::find(texts.begin(), texts.end(), QString("20")), texts.end());

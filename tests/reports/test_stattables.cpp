@@ -9,7 +9,6 @@
 #include "stats/gammabeta.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 using namespace vezaza;
 using vezaza::test::FindText;
@@ -18,18 +17,12 @@ namespace {
 
 using TRow = std::vector<const TTextItem *>;
 
-// The texts of a page grouped into lines by their baseline, top to bottom, each line left to
-// right. Subscripts sit on a lower baseline and so form lines of their own.
+// The runs of every printed line of the page, top to bottom.
 std::vector<TRow> Lines(const TReportPage &page) {
-  std::map<double, TRow> byBaseline;
-  for (const TTextItem &t : page.Texts)
-    byBaseline[t.Baseline].push_back(&t);
-  std::vector<TRow> lines;
-  for (auto &[baseline, row] : byBaseline) {
-    std::sort(row.begin(), row.end(), [](auto *a, auto *b) { return a->X < b->X; });
-    lines.push_back(row);
-  }
-  return lines;
+  std::vector<TRow> rows;
+  for (test::TPrintedLine &line : test::LinesOf(page))
+    rows.push_back(std::move(line.Runs));
+  return rows;
 }
 
 bool IsDataRow(const TRow &row) {
