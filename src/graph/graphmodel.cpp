@@ -2,13 +2,13 @@
 
 #include "analysis/analysisstate.h"
 #include "analysis/catalogue.h"
+#include "analysis/highprecision.h"
 #include "controls/mathwalk.h"
 #include "controls/numtext.h"
 #include "graph/graphdist.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace vezaza {
 
@@ -32,13 +32,10 @@ std::string RangeText(int rangeType) {
 // A shown answer that reads as zero while the answer is not: the answer with eight
 // significant digits in scientific notation, so the figure never states a false zero.
 std::string AnswerShown(const TGraphInput &in) {
-  const bool digitsZero =
-      in.AnswerText.find_first_of("123456789") == std::string::npos && !in.AnswerText.empty();
-  if (!digitsZero || in.Answer == 0 || !std::isfinite(static_cast<double>(in.Answer)))
+  if (in.AnswerText.empty())
     return in.AnswerText;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.7Le", in.Answer);
-  return ReplaceChar(text, '.', FormatSettings().DecimalSeparator);
+  const std::string exact = FalseZeroText(in.Answer, in.Decimals);
+  return exact.empty() ? in.AnswerText : exact;
 }
 
 std::string ParametersText(const TGraphInput &in) {

@@ -3,6 +3,8 @@
 // each kind. Pure C++: the list window, its print handler and vezaza-calc share it.
 #pragma once
 
+#include "stats/discrete.h"
+
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace vezaza {
 enum TListKind : int { lkBinomialCoefficients, lkFactorials, lkPermutations };
 
 // The largest N a list is built for (the counting functions' limit).
-inline constexpr int MaxListN = 1547;
+inline constexpr int MaxListN = static_cast<int>(MaxFactorial);
 inline constexpr const char *ListLimitWarning = "VEZAZA can only handles values between 0 and 1547";
 
 // Row i: IntegerToText(i) + "|" + the value with no decimals (scientific notation above 18
