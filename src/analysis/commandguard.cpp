@@ -7,7 +7,9 @@
 
 namespace vezaza {
 
-void ReportError(const std::exception &e) { ShowErrorBox(ErrorReportText(e)); }
+void ReportError(const std::exception &e) {
+  ErrorMessage(ErrorReportText(e));
+}
 
 bool GuardedCommand(const std::function<void()> &command) {
   try {

@@ -95,7 +95,7 @@ void SaveToolbarPositions(QMainWindow *window, const std::vector<QToolBar *> &ba
   SettingsStore store(keyPath);
   for (const TToolbarPlace &p : ToolbarPlaces(window, bars)) {
     store.WriteInteger(p.Name, "Rev", Revision);
-    store.WriteInteger(p.Name, "Visible", p.Visible ? 1 : 0);
+    store.WriteBool(p.Name, "Visible", p.Visible);
     store.WriteInteger(p.Name, "DockRow", p.DockRow);
     store.WriteInteger(p.Name, "DockPos", p.DockPos);
     store.WriteInteger(p.Name, "FloatLeft", p.FloatLeft);
@@ -117,7 +117,7 @@ void LoadToolbarPositions(QMainWindow *window, const std::vector<QToolBar *> &ba
     p.DockedTo = *dock;
     p.DockRow = static_cast<int>(store.ReadInteger(p.Name, "DockRow").value_or(p.DockRow));
     p.DockPos = static_cast<int>(store.ReadInteger(p.Name, "DockPos").value_or(p.DockPos));
-    p.Visible = store.ReadInteger(p.Name, "Visible").value_or(p.Visible ? 1 : 0) != 0;
+    p.Visible = store.ReadBool(p.Name, "Visible").value_or(p.Visible);
     any = true;
   }
   if (any)

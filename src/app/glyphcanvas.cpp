@@ -51,6 +51,13 @@ QIcon PaintedIcon(IconPainter paint, std::initializer_list<int> sides) {
   return QIcon(new PaintedIconEngine(std::move(paint), sizes));
 }
 
+QPixmap TransparentPixmap(QSize size, qreal devicePixelRatio) {
+  QPixmap pm(size * devicePixelRatio);
+  pm.setDevicePixelRatio(devicePixelRatio);
+  pm.fill(Qt::transparent);
+  return pm;
+}
+
 GlyphInk NormalInk() {
   return GlyphInk{QColor(30, 58, 102),   QColor(79, 134, 198),  QColor(44, 95, 158),
                   QColor(220, 232, 245), QColor(255, 255, 255), QColor(242, 169, 59),

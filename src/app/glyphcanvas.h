@@ -9,8 +9,10 @@
 #include <QIcon>
 #include <QList>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -38,6 +40,9 @@ GlyphInk DisabledInk();
 // menus, toolbars and high-density screens never get a scaled bitmap.
 using IconPainter = std::function<void(QPainter &, const QRectF &, QIcon::Mode)>;
 QIcon PaintedIcon(IconPainter paint, std::initializer_list<int> sides);
+
+// A fully transparent pixmap of size logical pixels for a screen of the given density.
+QPixmap TransparentPixmap(QSize size, qreal devicePixelRatio);
 
 // The palette of the range pictures.
 namespace PictureInk {

@@ -10,13 +10,6 @@
 namespace vezaza {
 namespace {
 
-QPixmap TransparentPixmap(QSize size, qreal dpr) {
-  QPixmap pm(size * dpr);
-  pm.setDevicePixelRatio(dpr);
-  pm.fill(Qt::transparent);
-  return pm;
-}
-
 // The standard normal density scaled so that its peak is 1.
 qreal Bell(qreal z) {
   return std::exp(-z * z / 2);

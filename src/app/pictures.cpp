@@ -321,9 +321,7 @@ void PaintBitmapsPicture(QPainter &painter, int index, const QRectF &target) {
 QPixmap BitmapsPicture(int index, QSize size, qreal devicePixelRatio) {
   if (index < 0 || index >= BitmapsCount || size.isEmpty() || devicePixelRatio <= 0)
     return QPixmap();
-  QPixmap pm(size * devicePixelRatio);
-  pm.setDevicePixelRatio(devicePixelRatio);
-  pm.fill(Qt::transparent);
+  QPixmap pm = TransparentPixmap(size, devicePixelRatio);
   QPainter p(&pm);
   PaintBitmapsPicture(p, index, QRectF(QPointF(0, 0), QSizeF(size)));
   return pm;
@@ -332,14 +330,10 @@ QPixmap BitmapsPicture(int index, QSize size, qreal devicePixelRatio) {
 QIcon BitmapsIcon(int index) {
   if (index < 0 || index >= BitmapsCount)
     return QIcon();
-  const TGlyph glyph = GlyphOfEntry(index);
+  if (const TGlyph glyph = GlyphOfEntry(index); glyph != glCount)
+    return GlyphIcon(glyph);
   return PaintedIcon(
-      [index, glyph](QPainter &p, const QRectF &r, QIcon::Mode mode) {
-        if (glyph != glCount)
-          PaintGlyph(p, glyph, r, mode == QIcon::Disabled ? gfDisabled : gfNormal);
-        else
-          PaintBitmapsPicture(p, index, r);
-      },
+      [index](QPainter &p, const QRectF &r, QIcon::Mode) { PaintBitmapsPicture(p, index, r); },
       {16, 24, 32, 48});
 }
 

@@ -1,5 +1,6 @@
 #include "calculator/calcsettings.h"
 
+#include "calculator/history.h"
 #include "controls/numtext.h"
 #include "prefs/settingsstore.h"
 
@@ -14,12 +15,6 @@ namespace vezaza {
 namespace {
 
 constexpr int MemoryDigits = 15;
-
-std::optional<bool> ReadBool(const SettingsStore &store, const char *name) {
-  if (const auto v = store.ReadInteger(CalcPropertiesSection, name))
-    return *v != 0;
-  return std::nullopt;
-}
 
 // Writes the significant digits and the decimal exponent of a non-zero value rounded to
 // 15 digits: 1234.5 gives "123450000000000" and 3.
@@ -77,28 +72,29 @@ std::optional<long double> MemoryFromText(const std::string &text) {
 TCalcSettings ReadCalcSettings(const TCalcSettings &defaults) {
   const SettingsStore store(CalcKeyPath);
   TCalcSettings s = defaults;
-  s.Radians = ReadBool(store, "Radians").value_or(s.Radians);
+  s.Radians = store.ReadBool(CalcPropertiesSection, "Radians").value_or(s.Radians);
   if (const auto d = store.ReadInteger(CalcPropertiesSection, "Decimals"))
     s.Decimals = static_cast<int>(std::clamp<std::int64_t>(*d, INT_MIN, INT_MAX));
   if (const auto m = store.ReadString(CalcPropertiesSection, "Memory"))
     s.Memory = MemoryFromText(*m).value_or(s.Memory);
-  s.UseThousandsSep = ReadBool(store, "UseThousandsSep").value_or(s.UseThousandsSep);
+  s.UseThousandsSep =
+      store.ReadBool(CalcPropertiesSection, "UseThousandsSep").value_or(s.UseThousandsSep);
   return s;
 }
 
 void WriteCalcSettings(const TCalcSettings &settings) {
   SettingsStore store(CalcKeyPath);
-  store.WriteString(CalcPropertiesSection, "Radians", settings.Radians ? "1" : "0");
+  store.WriteBool(CalcPropertiesSection, "Radians", settings.Radians);
   store.WriteInteger(CalcPropertiesSection, "Decimals", settings.Decimals);
   store.WriteString(CalcPropertiesSection, "Memory", MemoryToText(settings.Memory));
-  store.WriteString(CalcPropertiesSection, "UseThousandsSep", settings.UseThousandsSep ? "1" : "0");
+  store.WriteBool(CalcPropertiesSection, "UseThousandsSep", settings.UseThousandsSep);
   store.Flush();
 }
 
 std::vector<std::string> ReadCalcHistory() {
   const SettingsStore store(CalcKeyPath);
   std::vector<std::string> items;
-  for (int i = 1; i <= 10; ++i)
+  for (std::size_t i = 1; i <= TCalcHistory::MaxEntries; ++i)
     if (const auto text = store.ReadString(CalcHistorySection, "Item" + std::to_string(i)))
       items.push_back(*text);
   return items;
@@ -107,7 +103,7 @@ std::vector<std::string> ReadCalcHistory() {
 void WriteCalcHistory(const std::vector<std::string> &items) {
   SettingsStore store(CalcKeyPath);
   store.EraseSection(CalcHistorySection);
-  for (std::size_t i = 0; i < items.size() && i < 10; ++i)
+  for (std::size_t i = 0; i < items.size() && i < TCalcHistory::MaxEntries; ++i)
     store.WriteString(CalcHistorySection, "Item" + std::to_string(i + 1), items[i]);
   store.Flush();
 }

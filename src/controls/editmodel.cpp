@@ -231,8 +231,6 @@ bool TKVTEdit3Model::KeyPress(char32_t ch) {
   case TKeyAction::SwallowBeep:
     platform_->Beep();
     return false;
-  case TKeyAction::Swallow:
-    return false;
   case TKeyAction::Pass:
     break;
   }

@@ -40,7 +40,7 @@ using TCharSet = std::bitset<256>;
 TCharSet AllowedCharsFor(TEditType kind);
 
 // What the keyboard filter does with a typed character.
-enum class TKeyAction { Pass, Swallow, SwallowBeep, MoveFocus };
+enum class TKeyAction { Pass, SwallowBeep, MoveFocus };
 
 // Return moves the focus to the next control instead of reaching the field. The program
 // never switches it off.

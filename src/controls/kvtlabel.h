@@ -71,7 +71,6 @@ class TKVTLabel2 : public TKVTLabel {
 public:
   explicit TKVTLabel2(QWidget *parent = nullptr);
   explicit TKVTLabel2(const QString &caption, QWidget *parent = nullptr);
-  bool IsHeading() const { return IsDrawnAsHeading(this); }
 
 private:
   void Preset();

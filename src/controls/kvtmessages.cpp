@@ -98,10 +98,6 @@ bool ErrorMessage(const std::string &text) {
   return ShowBox(TMessageKind::Error, text);
 }
 
-void ShowErrorBox(const std::string &text) {
-  ShowBox(TMessageKind::Error, text);
-}
-
 bool InputInteger(const std::string &caption, const std::string &prompt, std::int32_t &value) {
   const std::optional<std::string> answer =
       AskText(caption, prompt, value == 0 ? std::string() : IntegerToText(value));
@@ -118,7 +114,9 @@ void SetInputHandler(TInputHandler handler) {
   InputHandler() = std::move(handler);
 }
 
-void SetApplicationTitle(const std::string &title) { TitleText() = title; }
+void SetApplicationTitle(const std::string &title) {
+  TitleText() = title;
+}
 
 const std::string &ApplicationTitle() {
   if (TitleText().empty())

@@ -20,6 +20,7 @@ bool ConfirmMessage(const std::string &text);
 // One OK button each; true when closed with OK.
 bool InfoMessage(const std::string &text);
 bool WarningMessage(const std::string &text);
+// The error box also carries the default error report.
 bool ErrorMessage(const std::string &text);
 
 // Asks for a whole number. The text starts empty for 0, else as the value; Cancel or OK on an
@@ -32,9 +33,6 @@ bool InputInteger(const std::string &caption, const std::string &prompt, std::in
 // caption.
 void SetApplicationTitle(const std::string &title);
 const std::string &ApplicationTitle();
-
-// The box of the default error report: the error icon, the application title, the text.
-void ShowErrorBox(const std::string &text);
 
 // Returns what the box would: true for Yes or OK.
 using TMessageHandler = std::function<bool(TMessageKind kind, const std::string &text)>;

@@ -1,6 +1,8 @@
 // Text helpers, the integer and real readers, the integer writers and the amounts.
 #include "controls/numtext.h"
 
+#include "controls/numtext_internal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -208,13 +210,7 @@ long double TextToReal(const std::string &text) {
 
 // ---- Integer writers ----
 
-namespace {
-
-// Decimal digits of the magnitude of v (no sign).
-std::string MagnitudeDigits(std::int64_t v) {
-  const std::uint64_t m = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  return std::to_string(m);
-}
+namespace numtext_internal {
 
 std::string GroupDigits(const std::string &digits) {
   const char sep = FormatSettings().ThousandSeparator;
@@ -226,6 +222,16 @@ std::string GroupDigits(const std::string &digits) {
     result += digits[i];
   }
   return result;
+}
+
+} // namespace numtext_internal
+
+namespace {
+
+// Decimal digits of the magnitude of v (no sign).
+std::string MagnitudeDigits(std::int64_t v) {
+  const std::uint64_t m = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  return std::to_string(m);
 }
 
 std::string ZeroText(std::int64_t value, int width) {
@@ -253,7 +259,7 @@ std::string IntegerToGroupedText(std::int32_t value) {
 }
 
 std::string Int64ToGroupedText(std::int64_t value) {
-  return (value < 0 ? "-" : "") + GroupDigits(MagnitudeDigits(value));
+  return (value < 0 ? "-" : "") + numtext_internal::GroupDigits(MagnitudeDigits(value));
 }
 
 std::string IntegerToZeroText(std::int32_t value, int width) {
@@ -290,7 +296,7 @@ std::string AmountText(std::int32_t cents, bool grouped, bool money) {
   const std::int64_t magnitude = negative ? -static_cast<std::int64_t>(cents) : cents;
   std::string whole = std::to_string(magnitude / 100);
   if (grouped)
-    whole = GroupDigits(whole);
+    whole = numtext_internal::GroupDigits(whole);
   const int rest = static_cast<int>(magnitude % 100);
   std::string text = whole + fs.DecimalSeparator + static_cast<char>('0' + rest / 10) +
                      static_cast<char>('0' + rest % 10);

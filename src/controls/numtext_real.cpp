@@ -5,6 +5,8 @@
 // std::to_chars, which is exact and ignores the process locale.
 #include "controls/numtext.h"
 
+#include "controls/numtext_internal.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -129,17 +131,6 @@ char DigitAt(const TDecimal &d, int index) {
   return d.Digits[static_cast<std::size_t>(index)];
 }
 
-std::string GroupInteger(const std::string &digits) {
-  const char sep = FormatSettings().ThousandSeparator;
-  std::string result;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0)
-      result += sep;
-    result += digits[i];
-  }
-  return result;
-}
-
 std::string ScientificText(bool negative, const TDecimal &d) {
   std::string text = negative ? "-" : "";
   text += d.Digits[0];
@@ -162,7 +153,7 @@ std::string FormatReal(long double value, int decimals, bool grouped) {
   if (integer.empty())
     integer = "0";
   std::string text = (negative && !d.Digits.empty()) ? "-" : "";
-  text += grouped ? GroupInteger(integer) : integer;
+  text += grouped ? numtext_internal::GroupDigits(integer) : integer;
   if (decimals > 0) {
     text += FormatSettings().DecimalSeparator;
     for (int i = 0; i < decimals; ++i)

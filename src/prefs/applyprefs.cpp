@@ -20,17 +20,13 @@ namespace {
 
 constexpr const char *PickListProperty = "vezazaPickList";
 
-QColor Heading() { return ToQColor(PreferenceSet().HeadingColour); }
+QColor Heading() {
+  return ToQColor(PreferenceSet().HeadingColour);
+}
 
 void ApplyToPickList(QComboBox *box) {
   const TPreferenceSet &p = PreferenceSet();
-  if (QAbstractItemView *list = box->view()) {
-    QPalette pal = list->palette();
-    pal.setColor(QPalette::Base, ToQColor(p.PickListColour));
-    pal.setColor(QPalette::HighlightedText, ToQColor(p.PickListSelectionColour));
-    pal.setColor(QPalette::Highlight, ToQColor(p.PickListSelectionBGColour));
-    list->setPalette(pal);
-  }
+  SetPickListColours(box, p.PickListColour, p.PickListSelectionColour, p.PickListSelectionBGColour);
   QPalette own = box->palette();
   own.setColor(QPalette::Base, ToQColor(p.ReadOnlyColour));
   own.setColor(QPalette::Button, ToQColor(p.ReadOnlyColour));
@@ -48,7 +44,20 @@ void SetPickList(QWidget *comboBox, bool pickList) {
   comboBox->setProperty(PickListProperty, pickList);
 }
 
-bool IsPickList(const QWidget *comboBox) { return comboBox->property(PickListProperty).toBool(); }
+bool IsPickList(const QWidget *comboBox) {
+  return comboBox->property(PickListProperty).toBool();
+}
+
+void SetPickListColours(QComboBox *box, TColor list, TColor selected, TColor selectedBackground) {
+  QAbstractItemView *view = box->view();
+  if (!view)
+    return;
+  QPalette pal = view->palette();
+  pal.setColor(QPalette::Base, ToQColor(list));
+  pal.setColor(QPalette::HighlightedText, ToQColor(selected));
+  pal.setColor(QPalette::Highlight, ToQColor(selectedBackground));
+  view->setPalette(pal);
+}
 
 void SetCaptionColour(QWidget *control, const QColor &colour) {
   if (auto *label = qobject_cast<TKVTLabel *>(control)) {
@@ -95,8 +104,7 @@ void ApplyPreferencesToControl(QWidget *control) {
 void ApplyPreferencesToChildren(QWidget *container) {
   if (!container)
     return;
-  const auto children =
-      container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+  const auto children = container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
   for (QWidget *child : children)
     ApplyPreferencesToControl(child);
 }

@@ -1,7 +1,10 @@
 // Applying the preference record to a window's controls.
 #pragma once
 
+#include "controls/colour.h"
+
 class QColor;
+class QComboBox;
 class QWidget;
 
 namespace vezaza {
@@ -10,6 +13,10 @@ namespace vezaza {
 // flat option of other combo boxes.
 void SetPickList(QWidget *comboBox, bool pickList);
 bool IsPickList(const QWidget *comboBox);
+
+// Colours a drop-down list box's list: its items, the selected item's text and the selected
+// item's background.
+void SetPickListColours(QComboBox *box, TColor list, TColor selected, TColor selectedBackground);
 
 // Applies the record to every direct child of container, in child order; grandchildren are
 // left alone.

@@ -52,7 +52,6 @@ private:
   int AddCustomColour(TColor colour);
   void SelectionChanged(int index);
 
-  int customEntry_ = -1;
   int lastColourEntry_ = -1;
 };
 

@@ -54,8 +54,8 @@ void LoadPreferences(const std::string &keyPath) {
   if (const auto v = ReadInt32(store, HintStateName))
     record.HintState = *v;
   for (const auto &f : FlagFields)
-    if (const auto v = store.ReadInteger(Section, f.name))
-      record.*f.field = *v != 0;
+    if (const auto v = store.ReadBool(Section, f.name))
+      record.*f.field = *v;
 }
 
 void SavePreferences(const std::string &keyPath) {
@@ -65,7 +65,7 @@ void SavePreferences(const std::string &keyPath) {
     store.WriteInteger(Section, c.name, static_cast<std::int32_t>(record.*c.field));
   store.WriteInteger(Section, HintStateName, record.HintState);
   for (const auto &f : FlagFields)
-    store.WriteString(Section, f.name, record.*f.field ? "1" : "0");
+    store.WriteBool(Section, f.name, record.*f.field);
   store.Flush();
 }
 

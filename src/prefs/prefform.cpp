@@ -3,12 +3,12 @@
 #include "app/glyphs.h"
 #include "controls/kvtlabel.h"
 #include "controls/qtcolour.h"
+#include "controls/windowplace.h"
 #include "help/helpsystem.h"
 #include "help/helptopics.h"
 #include "prefs/applyprefs.h"
 #include "prefs/colourpicker.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -189,19 +188,23 @@ QLayout *TPrefForm::CreateButtonRow() {
   return row;
 }
 
-void TPrefForm::LoadFromRecord() {
-  const TPreferenceSet &p = PreferenceSet();
-  ROCB->SetSelectedColour(p.ReadOnlyColour);
-  HeadingCB->SetSelectedColour(p.HeadingColour);
-  ListCB->SetSelectedColour(p.PickListColour);
-  SelCB->SetSelectedColour(p.PickListSelectionColour);
-  SelBGCB->SetSelectedColour(p.PickListSelectionBGColour);
-  if (QAbstractButton *item = ToolTipButtons->button(p.HintState))
+void TPrefForm::ShowSet(const TPreferenceSet &set) {
+  ROCB->SetSelectedColour(set.ReadOnlyColour);
+  HeadingCB->SetSelectedColour(set.HeadingColour);
+  ListCB->SetSelectedColour(set.PickListColour);
+  SelCB->SetSelectedColour(set.PickListSelectionColour);
+  SelBGCB->SetSelectedColour(set.PickListSelectionBGColour);
+  // A hint state outside 0..2 checks no item.
+  if (QAbstractButton *item = ToolTipButtons->button(set.HintState))
     item->setChecked(true);
-  FlatCB->setChecked(p.FlatToolButtons);
-  FlatComboCB->setChecked(p.FlatComboBoxes);
-  HighPrecisionCB->setChecked(p.HighPrecision);
-  SetTestBoxColours(p.PickListColour, p.PickListSelectionColour, p.PickListSelectionBGColour);
+  FlatCB->setChecked(set.FlatToolButtons);
+  FlatComboCB->setChecked(set.FlatComboBoxes);
+}
+
+// The test box takes its list colours when the record is applied to the whole dialog.
+void TPrefForm::LoadFromRecord() {
+  ShowSet(PreferenceSet());
+  HighPrecisionCB->setChecked(PreferenceSet().HighPrecision);
 }
 
 void TPrefForm::CopyToPreferences() const {
@@ -217,15 +220,6 @@ void TPrefForm::CopyToPreferences() const {
   p.FlatToolButtons = FlatCB->isChecked();
   p.FlatComboBoxes = FlatComboCB->isChecked();
   p.HighPrecision = HighPrecisionCB->isChecked();
-}
-
-void TPrefForm::SetTestBoxColours(TColor list, TColor selected, TColor selectedBackground) {
-  QAbstractItemView *view = TestBox->view();
-  QPalette pal = view->palette();
-  pal.setColor(QPalette::Base, ToQColor(list));
-  pal.setColor(QPalette::HighlightedText, ToQColor(selected));
-  pal.setColor(QPalette::Highlight, ToQColor(selectedBackground));
-  view->setPalette(pal);
 }
 
 void TPrefForm::HeadingCBChange(TColor colour) {
@@ -245,19 +239,14 @@ void TPrefForm::FlatComboCBClick(bool checked) {
 
 // The test box tries the list colours as they are chosen, before OK.
 void TPrefForm::TestBoxEnter() {
-  SetTestBoxColours(ListCB->SelectedColour(), SelCB->SelectedColour(), SelBGCB->SelectedColour());
+  SetPickListColours(TestBox, ListCB->SelectedColour(), SelCB->SelectedColour(),
+                     SelBGCB->SelectedColour());
 }
 
 void TPrefForm::ShowDefaultSet(const TPreferenceSet &set) {
-  ROCB->SetSelectedColour(set.ReadOnlyColour);
-  HeadingCB->SetSelectedColour(set.HeadingColour);
-  ListCB->SetSelectedColour(set.PickListColour);
-  SelCB->SetSelectedColour(set.PickListSelectionColour);
-  SelBGCB->SetSelectedColour(set.PickListSelectionBGColour);
-  ToolTipButtons->button(set.HintState)->setChecked(true);
-  FlatCB->setChecked(set.FlatToolButtons);
-  FlatComboCB->setChecked(set.FlatComboBoxes);
-  SetTestBoxColours(set.PickListColour, set.PickListSelectionColour, set.PickListSelectionBGColour);
+  ShowSet(set);
+  SetPickListColours(TestBox, set.PickListColour, set.PickListSelectionColour,
+                     set.PickListSelectionBGColour);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -289,8 +278,7 @@ bool TPrefForm::eventFilter(QObject *watched, QEvent *event) {
 void ShowPreferencesDialog(QWidget *parent) {
   const TPreferenceSet before = PreferenceSet();
   TPrefForm form(parent);
-  if (const QScreen *screen = form.screen())
-    form.move(screen->availableGeometry().center() - form.rect().center());
+  CentreOnScreen(&form);
   if (form.exec() == QDialog::Accepted) {
     form.CopyToPreferences();
     return;

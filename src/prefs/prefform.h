@@ -53,10 +53,12 @@ private:
   QGroupBox *CreateToolTipGroup();
   QGridLayout *CreateColourGrid();
   QLayout *CreateButtonRow();
+  // Shows a set's colours, tool-tip mode and flat switches in the controls.
+  void ShowSet(const TPreferenceSet &set);
+  // Shows the record in the controls, the high-precision switch included.
   void LoadFromRecord();
   // Shows a default set in the controls and the test box; the record is left to OK.
   void ShowDefaultSet(const TPreferenceSet &set);
-  void SetTestBoxColours(TColor list, TColor selected, TColor selectedBackground);
 
   TColourPicker *ROCB = nullptr;
   TColourPicker *HeadingCB = nullptr;

@@ -76,6 +76,13 @@ std::optional<std::int64_t> SettingsStore::ReadInteger(const std::string &sectio
   return value;
 }
 
+std::optional<bool> SettingsStore::ReadBool(const std::string &section,
+                                            const std::string &name) const {
+  if (const auto v = ReadInteger(section, name))
+    return *v != 0;
+  return std::nullopt;
+}
+
 void SettingsStore::WriteString(const std::string &section, const std::string &name,
                                 const std::string &value) {
   settings_->setValue(QString::fromStdString(Key(section, name)), QString::fromStdString(value));
@@ -86,14 +93,8 @@ void SettingsStore::WriteInteger(const std::string &section, const std::string &
   WriteString(section, name, std::to_string(value));
 }
 
-std::vector<std::string> SettingsStore::ValueNames(const std::string &section) const {
-  settings_->beginGroup(QString::fromStdString(Key(section, {})));
-  const QStringList keys = settings_->childKeys();
-  settings_->endGroup();
-  std::vector<std::string> names;
-  for (const QString &k : keys)
-    names.push_back(k.toStdString());
-  return names;
+void SettingsStore::WriteBool(const std::string &section, const std::string &name, bool value) {
+  WriteString(section, name, value ? "1" : "0");
 }
 
 void SettingsStore::EraseSection(const std::string &section) {

@@ -8,10 +8,10 @@
 // Qt writes the file atomically, so a crash never leaves a half-written file.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 class QSettings;
 
@@ -31,10 +31,14 @@ public:
   // The value read as a whole number; nothing when absent or not a whole number.
   std::optional<std::int64_t> ReadInteger(const std::string &section,
                                           const std::string &name) const;
+  // A switch stored as a whole number: any value but 0 is on; nothing when absent or not a
+  // whole number.
+  std::optional<bool> ReadBool(const std::string &section, const std::string &name) const;
   void WriteString(const std::string &section, const std::string &name, const std::string &value);
   void WriteInteger(const std::string &section, const std::string &name, std::int64_t value);
+  // Writes "1" for on and "0" for off.
+  void WriteBool(const std::string &section, const std::string &name, bool value);
 
-  std::vector<std::string> ValueNames(const std::string &section) const;
   void EraseSection(const std::string &section);
   // Writes pending changes now; false when the store cannot be written.
   bool Flush();

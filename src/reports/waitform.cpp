@@ -2,13 +2,13 @@
 
 #include "controls/kvtlabel.h"
 #include "controls/qtcolour.h"
+#include "controls/windowplace.h"
 #include "prefs/preferenceset.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vezaza {
@@ -125,17 +125,6 @@ void MinimiseApplication() {
   for (QWidget *window : QApplication::topLevelWidgets())
     if (window->isVisible() && !window->isMinimized())
       window->showMinimized();
-}
-
-void CentreOnScreen(QWidget *window) {
-  QScreen *screen = window->parentWidget() ? window->parentWidget()->screen() : nullptr;
-  if (!screen)
-    screen = QGuiApplication::primaryScreen();
-  if (!screen)
-    return;
-  const QRect area = screen->availableGeometry();
-  const QSize size = window->frameSize().expandedTo(window->size());
-  window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 } // namespace vezaza

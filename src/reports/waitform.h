@@ -3,6 +3,10 @@
 // by HideWaitWindow only: close requests from its title bar or the keyboard are ignored.
 #pragma once
 
+// The wait window is centred with CentreOnScreen; the list windows that include this header
+// place themselves with it too.
+#include "controls/windowplace.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -43,8 +47,5 @@ void SetWaitWindowObserver(std::function<void(TKVTWaitForm *form, bool shown)> o
 // Minimises every visible top-level window: minimising one of the list windows minimises
 // the whole program.
 void MinimiseApplication();
-
-// Places a window in the middle of the screen its parent (or the primary screen) is on.
-void CentreOnScreen(QWidget *window);
 
 } // namespace vezaza

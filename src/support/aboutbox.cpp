@@ -6,6 +6,7 @@
 #include "controls/kvtmessages.h"
 #include "controls/kvturl.h"
 #include "controls/qtcolour.h"
+#include "controls/windowplace.h"
 #include "prefs/preferenceset.h"
 #include "support/systemfacts.h"
 #include "support/version.h"
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -127,7 +127,6 @@ QWidget *TAboutBox2::CreatePanel() {
   ProductName = Named(new TKVTLabel, "ProductName");
   ProductName->SetLabelStyle(lsRecessed);
   ProductName->SetTransparent(true);
-  SetDrawnAsHeading(ProductName, true);
   QFont heading(QStringLiteral("MS Sans Serif"));
   heading.setPixelSize(16);
   heading.setBold(true);
@@ -271,8 +270,7 @@ void TAboutBox2::paintEvent(QPaintEvent *) {
 
 bool ShowAboutBox(QWidget *parent) {
   TAboutBox2 box(parent);
-  if (const QScreen *screen = box.screen())
-    box.move(screen->availableGeometry().center() - box.rect().center());
+  CentreOnScreen(&box);
   return box.exec() == QDialog::Accepted;
 }
 

@@ -27,25 +27,6 @@ TSystemFacts ReadSystemFacts() {
   return facts;
 }
 
-std::string ProcessorTypeText(std::uint32_t processorType) {
-  switch (processorType) {
-  case 386:
-    return "Intel 386";
-  case 486:
-    return "Intel 486";
-  case 586:
-    return "Intel Pentium";
-  case 2000:
-  case 3000:
-  case 4000:
-    return "Mips R" + std::to_string(processorType);
-  case 21064:
-    return "Alpha 21064";
-  default:
-    return std::to_string(processorType);
-  }
-}
-
 std::string KilobytesText(std::uint64_t bytes) {
   const std::uint64_t kilobytes = bytes / 1024;
   constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());

@@ -30,11 +30,6 @@ struct TSystemFacts {
 // The facts of this machine, read afresh.
 TSystemFacts ReadSystemFacts();
 
-// A processor-type number as the system-information line names it: 386, 486 and 586 as
-// "Intel 386", "Intel 486" and "Intel Pentium", the MIPS types 2000, 3000 and 4000 as
-// "Mips R" + the number, 21064 as "Alpha 21064", any other number as its digits.
-std::string ProcessorTypeText(std::uint32_t processorType);
-
 // A byte count as kilobytes (whole division by 1024) with thousands separators and " KB".
 std::string KilobytesText(std::uint64_t bytes);
 

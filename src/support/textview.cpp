@@ -1,6 +1,7 @@
 #include "support/textview.h"
 
 #include "controls/kvtmessages.h"
+#include "controls/windowplace.h"
 #include "reports/pageframe.h"
 #include "reports/repsys.h"
 
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 
 namespace vezaza {
 
@@ -152,8 +152,7 @@ void ShowTextFile(const std::string &fileName, const std::string &caption, QWidg
     WarningMessage("Cannot read file");
     return;
   }
-  if (const QScreen *screen = form.screen())
-    form.move(screen->availableGeometry().center() - form.rect().center());
+  CentreOnScreen(&form);
   form.exec();
 }
 

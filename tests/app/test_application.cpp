@@ -1,8 +1,10 @@
 // The application object's default error report: an error leaving an event handler is shown
-// in the error box (with the full-stop rule) and the program goes on.
+// in the error box (with the full-stop rule) and the program goes on. The test program starts
+// as the program does, with PrepareProgram.
 #include "app/application.h"
 #include "controls/kvtmessages.h"
 #include "stats/errors.h"
+#include "support/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +46,11 @@ TEST(Application, ErrorsLeavingAnEventHandlerGoToTheErrorBox) {
   EXPECT_EQ(shown[2], "Unexpected error.");
 }
 
-TEST(Application, ProgramTitleIsTheApplicationTitle) {
+// Without PrepareProgram the boxes would carry the executable's name.
+TEST(Application, PrepareProgramTitlesTheBoxesAndNamesTheSettings) {
   EXPECT_EQ(vezaza::ApplicationTitle(), "DIV OZU Rerozeva");
+  EXPECT_EQ(QCoreApplication::organizationName(), "RIV Eravodevoza");
+  EXPECT_EQ(QCoreApplication::applicationName(), "VOVErizu");
 }
 
 } // namespace
@@ -54,8 +59,9 @@ int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!std::getenv("DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  vezaza::test::TTestEnvironment environment;
   vezaza::TVezazaApplication app(argc, argv);
-  vezaza::SetApplicationTitle(vezaza::ApplicationTitleText);
+  vezaza::PrepareProgram();
   vezaza::SetMessageHandler([](vezaza::TMessageKind kind, const std::string &text) {
     if (kind == vezaza::TMessageKind::Error)
       shown.push_back(text);

@@ -115,7 +115,6 @@ TEST(Labels, HeadingPreset) {
   PreferenceSet().HeadingColour = RGBColour(1, 2, 3);
   TKVTLabel2 heading("Degrees of Freedom :");
   PreferenceSet().HeadingColour = saved;
-  EXPECT_TRUE(heading.IsHeading());
   EXPECT_TRUE(IsDrawnAsHeading(&heading));
   EXPECT_TRUE(heading.font().bold());
   EXPECT_EQ(heading.FontColour(), QColor(1, 2, 3));
@@ -129,6 +128,7 @@ TEST(Labels, EmptyCaptionIsMeasuredAsOneSpace) {
   TKVTLabel amp("&");
   TKVTLabel space(" ");
   EXPECT_GT(empty.sizeHint().width(), 0);
+  EXPECT_EQ(empty.sizeHint(), space.sizeHint());
   EXPECT_EQ(empty.sizeHint(), amp.sizeHint());
   amp.SetShowAccelChar(false);
   EXPECT_NE(empty.sizeHint(), amp.sizeHint());

@@ -50,7 +50,7 @@ TEST(Messages, KindsAndAnswersThroughTheHook) {
   EXPECT_TRUE(InfoMessage("yes"));
   EXPECT_FALSE(WarningMessage("no"));
   EXPECT_TRUE(ErrorMessage("yes"));
-  ShowErrorBox("Floating point overflow.");
+  EXPECT_FALSE(ErrorMessage("Floating point overflow."));
   const std::vector<TMessageKind> expected = {
       TMessageKind::Confirmation, TMessageKind::Confirmation, TMessageKind::Information,
       TMessageKind::Warning,      TMessageKind::Error,        TMessageKind::Error};
@@ -141,7 +141,7 @@ TEST(Messages, RealBoxesTitlesAndButtons) {
   EXPECT_EQ(title, "DIV OZU Rerozeva");
   EXPECT_EQ(icon, QMessageBox::Warning);
   closeWith(Qt::Key_Return);
-  ShowErrorBox("Invalid floating point operation.");
+  EXPECT_TRUE(ErrorMessage("Invalid floating point operation."));
   EXPECT_EQ(icon, QMessageBox::Critical);
 }
 

@@ -70,16 +70,6 @@ TEST(KilobytesText, WholeDivisionBy1024WithGrouping) {
     EXPECT_EQ(KilobytesText(bytes), text) << bytes;
 }
 
-TEST(ProcessorTypeText, KnownTypesByNameOthersAsDigits) {
-  const std::pair<std::uint32_t, const char *> cases[] = {
-      {386, "Intel 386"},     {486, "Intel 486"},   {586, "Intel Pentium"},
-      {2000, "Mips R2000"},   {3000, "Mips R3000"}, {4000, "Mips R4000"},
-      {21064, "Alpha 21064"}, {8664, "8664"},       {0, "0"},
-  };
-  for (const auto &[type, text] : cases)
-    EXPECT_EQ(ProcessorTypeText(type), text) << type;
-}
-
 TEST(ReadSystemFacts, ThisMachineReportsMemoryProcessorAndOwner) {
   const TSystemFacts facts = ReadSystemFacts();
   ASSERT_TRUE(facts.Memory.has_value());
