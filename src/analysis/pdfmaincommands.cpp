@@ -2,17 +2,17 @@
 // open the program's other windows (lists, reports, preferences, text files, about box, the
 // calculator beside each field).
 #include "analysis/commandguard.h"
+#include "analysis/highprecision.h"
 #include "analysis/pdfmainform.h"
 #include "controls/kvtedit.h"
 #include "controls/kvtmessages.h"
-#include "analysis/highprecision.h"
 #include "graph/graphwindow.h"
 #include "help/helpsystem.h"
 #include "help/helptopics.h"
 #include "prefs/preferenceset.h"
+#include "reports/statlistrows.h"
 #include "support/sysinfo.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,7 +22,9 @@
 
 namespace vezaza {
 
-void TPDFMainForm::ExitBtnClick() { close(); }
+void TPDFMainForm::ExitBtnClick() {
+  close();
+}
 
 void TPDFMainForm::CalcBtnClick() {
   CommitActiveField();
@@ -30,7 +32,9 @@ void TPDFMainForm::CalcBtnClick() {
   AnswerChanged();
 }
 
-void TPDFMainForm::GraphBtnClick() { ShowGraph(this, state_); }
+void TPDFMainForm::GraphBtnClick() {
+  ShowGraph(this, state_);
+}
 
 void TPDFMainForm::AnswerChanged() {
   FollowGraph(state_);
@@ -64,15 +68,25 @@ void TPDFMainForm::HelpBtnClick() {
     ShowHelpContents();
 }
 
-void TPDFMainForm::Help1ItemClick() { ShowHelpTopicsTab(htContents); }
+void TPDFMainForm::Help1ItemClick() {
+  ShowHelpTopicsTab(htContents);
+}
 
-void TPDFMainForm::Help2ItemClick() { ShowHelpTopicsTab(htIndex); }
+void TPDFMainForm::Help2ItemClick() {
+  ShowHelpTopicsTab(htIndex);
+}
 
-void TPDFMainForm::TutItemClick() { ShowHelpContext(hcTutorial); }
+void TPDFMainForm::TutItemClick() {
+  ShowHelpContext(hcTutorial);
+}
 
-void TPDFMainForm::ResourcesItemClick() { ShowHelpContext(hcResourcesUsed); }
+void TPDFMainForm::ResourcesItemClick() {
+  ShowHelpContext(hcResourcesUsed);
+}
 
-void TPDFMainForm::ContactItemClick() { ShowHelpContext(hcContact); }
+void TPDFMainForm::ContactItemClick() {
+  ShowHelpContext(hcContact);
+}
 
 // The answer report always recalculates first, so it prints the current inputs; when the
 // calculation fails the error is shown and no report runs.
@@ -117,23 +131,30 @@ void ShowDocument(const char *file, const char *caption) {
 
 } // namespace
 
-void TPDFMainForm::ViewLicItemClick() { ShowDocument("License.Txt", "License Agreement"); }
+void TPDFMainForm::ViewLicItemClick() {
+  ShowDocument("License.Txt", "License Agreement");
+}
 
-void TPDFMainForm::ViewReadmeItemClick() { ShowDocument("Readme.Txt", "README File"); }
+void TPDFMainForm::ViewReadmeItemClick() {
+  ShowDocument("Readme.Txt", "README File");
+}
 
-void TPDFMainForm::WhatsNewItemClick() { ShowDocument("PDFNew.Txt", "What's New File"); }
+void TPDFMainForm::WhatsNewItemClick() {
+  ShowDocument("PDFNew.Txt", "What's New File");
+}
 
 // The list commands ask for N and refuse values outside 0..1547; cancel or an empty answer
 // does nothing.
 void TPDFMainForm::ListItemClick(int listKind) {
   static const char *const captions[] = {"Binomial Coefficients", "Factorials", "Permuations"};
-  if (listKind < 0 || listKind > 2 || !MainWindowCommands().ShowList)
+  if (listKind < lkBinomialCoefficients || listKind > lkPermutations ||
+      !MainWindowCommands().ShowList)
     return;
   std::int32_t value = 0;
   if (!InputInteger(captions[listKind], "Up to N = ", value))
     return;
-  if (value < 0 || value > 1547) {
-    WarningMessage("VEZAZA can only handles values between 0 and 1547");
+  if (value < 0 || value > MaxListN) {
+    WarningMessage(ListLimitWarning);
     return;
   }
   GuardedCommand([&] { MainWindowCommands().ShowList(listKind, value); });
@@ -141,7 +162,9 @@ void TPDFMainForm::ListItemClick(int listKind) {
 
 // Pressing a calculator button first moves the focus to the Calculate button and back, so a
 // field being edited commits its text before the click reads it.
-void TPDFMainForm::CalcButtonMouseDown() { CommitActiveField(); }
+void TPDFMainForm::CalcButtonMouseDown() {
+  CommitActiveField();
+}
 
 // Calculate and Print Answer do the same when they are reached from the keyboard (Alt+C, the
 // menu) and the button never took the focus: the value typed is the value calculated.

@@ -7,27 +7,24 @@
 #include "analysis/toolbarstore.h"
 #include "app/glyphs.h"
 #include "app/pictures.h"
-#include "controls/kvtedit.h"
-#include "controls/kvtlabel.h"
 #include "controls/kvtmessages.h"
 #include "controls/qtcolour.h"
+#include "controls/windowplace.h"
 #include "help/helpsystem.h"
+#include "help/helptopics.h"
 #include "prefs/applyprefs.h"
 #include "prefs/hints.h"
 #include "prefs/preferences.h"
 #include "prefs/preferenceset.h"
+#include "reports/statlistrows.h"
 #include "support/sysinfo.h"
 #include "support/version.h"
 
 #include <QAction>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
@@ -66,12 +63,11 @@ void TPDFMainForm::FormCreate() {
   setTabOrder();
   if (OwnerName().empty())
     SetOwnerName(ReadOwnerName());
-  setWindowTitle(QStringLiteral("VEZAZA Ridazira (%1)")
-                     .arg(QString::fromStdString(GetProgramVersion())));
+  setWindowTitle(
+      QStringLiteral("VEZAZA Ridazira (%1)").arg(QString::fromStdString(GetProgramVersion())));
   setWindowIcon(TKVTDataLite().AppIcon());
   setFixedSize(571, 409);
-  if (const QScreen *screen = this->screen())
-    move(screen->availableGeometry().center() - rect().center());
+  CentreOnScreen(this);
   UpdateCommandStates();
   pdfType_->setFocus();
 }
@@ -86,9 +82,8 @@ void TPDFMainForm::ApplyPreferences() {
   ApplyPreferencesToChildren(mainToolBar_);
   ApplyPreferencesToChildren(panel_);
   ApplyHintState(PreferenceSet().HintState);
+  // The group's caption takes the colour with the panel; its radio buttons take it here.
   SetCaptionColour(fixType_, ToQColor(PreferenceSet().HeadingColour));
-  fixType_->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }")
-                              .arg(ToQColor(PreferenceSet().HeadingColour).name()));
 }
 
 namespace {
@@ -128,16 +123,24 @@ void TPDFMainForm::createActions() {
   graphAct_ = MakeAction(this, "Show &Graph", BitmapsIcon(3));
 
   const std::pair<QAction *, void (TPDFMainForm::*)()> handlers[] = {
-      {exitAct_, &TPDFMainForm::ExitBtnClick},       {calcAct_, &TPDFMainForm::CalcBtnClick},
-      {printAct_, &TPDFMainForm::PrintBtnClick},     {printNormalAct_, &TPDFMainForm::PrintNormalItemClick},
+      {exitAct_, &TPDFMainForm::ExitBtnClick},
+      {calcAct_, &TPDFMainForm::CalcBtnClick},
+      {printAct_, &TPDFMainForm::PrintBtnClick},
+      {printNormalAct_, &TPDFMainForm::PrintNormalItemClick},
       {printTAct_, &TPDFMainForm::PrintCriticalTItemClick},
-      {prefsAct_, &TPDFMainForm::OptBtnClick},       {def1Act_, &TPDFMainForm::Def1BtnClick},
-      {def2Act_, &TPDFMainForm::Def2BtnClick},       {licAct_, &TPDFMainForm::ViewLicItemClick},
-      {contentsAct_, &TPDFMainForm::Help1ItemClick}, {indexAct_, &TPDFMainForm::Help2ItemClick},
-      {tutAct_, &TPDFMainForm::TutItemClick},        {readmeAct_, &TPDFMainForm::ViewReadmeItemClick},
+      {prefsAct_, &TPDFMainForm::OptBtnClick},
+      {def1Act_, &TPDFMainForm::Def1BtnClick},
+      {def2Act_, &TPDFMainForm::Def2BtnClick},
+      {licAct_, &TPDFMainForm::ViewLicItemClick},
+      {contentsAct_, &TPDFMainForm::Help1ItemClick},
+      {indexAct_, &TPDFMainForm::Help2ItemClick},
+      {tutAct_, &TPDFMainForm::TutItemClick},
+      {readmeAct_, &TPDFMainForm::ViewReadmeItemClick},
       {whatsNewAct_, &TPDFMainForm::WhatsNewItemClick},
-      {aboutAct_, &TPDFMainForm::AboutBtnClick},     {resourcesAct_, &TPDFMainForm::ResourcesItemClick},
-      {contactAct_, &TPDFMainForm::ContactItemClick}, {helpAct_, &TPDFMainForm::HelpBtnClick},
+      {aboutAct_, &TPDFMainForm::AboutBtnClick},
+      {resourcesAct_, &TPDFMainForm::ResourcesItemClick},
+      {contactAct_, &TPDFMainForm::ContactItemClick},
+      {helpAct_, &TPDFMainForm::HelpBtnClick},
       {graphAct_, &TPDFMainForm::GraphBtnClick}};
   for (const auto &[action, handler] : handlers)
     connect(action, &QAction::triggered, this, handler);
@@ -147,9 +150,9 @@ void TPDFMainForm::createActions() {
   connect(exitKey, &QShortcut::activated, this, [this] { exitBtn_->click(); });
   auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(helpKey, &QShortcut::activated, this, [this] { helpBtn_->click(); });
-  connect(binomAct_, &QAction::triggered, this, [this] { ListItemClick(0); });
-  connect(factAct_, &QAction::triggered, this, [this] { ListItemClick(1); });
-  connect(permAct_, &QAction::triggered, this, [this] { ListItemClick(2); });
+  connect(binomAct_, &QAction::triggered, this, [this] { ListItemClick(lkBinomialCoefficients); });
+  connect(factAct_, &QAction::triggered, this, [this] { ListItemClick(lkFactorials); });
+  connect(permAct_, &QAction::triggered, this, [this] { ListItemClick(lkPermutations); });
 }
 
 void TPDFMainForm::createMenus() {
@@ -188,7 +191,7 @@ QToolButton *ToolButton(QToolBar *bar, const char *name, QAction *action, const 
   button->setToolTip(QString::fromLatin1(hint));
   button->setFocusPolicy(Qt::NoFocus);
   button->setIconSize(QSize(24, 24));
-  SetHelpContext(button, 5200);
+  SetHelpContext(button, hcMainToolbar);
   bar->addWidget(button);
   return button;
 }
@@ -209,15 +212,15 @@ void TPDFMainForm::createToolBars() {
   mainToolBar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
   mainToolBar_->setFloatable(false);
   mainToolBar_->toggleViewAction()->setEnabled(false); // no close button
-  SetHelpContext(mainToolBar_, 5200);
-  printBtn_ = ToolButton(mainToolBar_, "PrintBtn", printAct_, "Print");
-  graphBtn_ = ToolButton(mainToolBar_, "GraphBtn", graphAct_, "Show Graph");
+  SetHelpContext(mainToolBar_, hcMainToolbar);
+  ToolButton(mainToolBar_, "PrintBtn", printAct_, "Print");
+  ToolButton(mainToolBar_, "GraphBtn", graphAct_, "Show Graph");
   mainToolBar_->addSeparator();
-  optBtn_ = ToolButton(mainToolBar_, "OptBtn", prefsAct_, "Preferences");
-  def1Btn_ = ToolButton(mainToolBar_, "Def1Btn", def1Act_, "Use Enhanced Defaults");
-  def2Btn_ = ToolButton(mainToolBar_, "Def2Btn", def2Act_, "Use Conservative Defaults");
+  ToolButton(mainToolBar_, "OptBtn", prefsAct_, "Preferences");
+  ToolButton(mainToolBar_, "Def1Btn", def1Act_, "Use Enhanced Defaults");
+  ToolButton(mainToolBar_, "Def2Btn", def2Act_, "Use Conservative Defaults");
   mainToolBar_->addSeparator();
-  aboutBtn_ = ToolButton(mainToolBar_, "AboutBtn", aboutAct_, "About");
+  ToolButton(mainToolBar_, "AboutBtn", aboutAct_, "About");
   helpBtn_ = ToolButton(mainToolBar_, "HelpBtn", helpAct_, "Context Help (F1)");
   mainToolBar_->addSeparator();
   exitBtn_ = ToolButton(mainToolBar_, "ExitBtn", exitAct_, "Exit (Alt-F4)");
@@ -229,8 +232,8 @@ void TPDFMainForm::createToolBars() {
 void TPDFMainForm::createStatusBar() {
   statusBar()->setObjectName(QStringLiteral("StatusBar"));
   statusBar()->setSizeGripEnabled(false);
-  SetHelpContext(statusBar(), 5300);
-  statusFields_ = new TStatusFields(statusBar());
+  SetHelpContext(statusBar(), hcStatusBar);
+  new TStatusFields(statusBar());
   answerNote_ = new QLabel(statusBar());
   answerNote_->setObjectName(QStringLiteral("AnswerNote"));
   statusBar()->addWidget(answerNote_, 1);

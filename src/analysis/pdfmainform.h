@@ -28,13 +28,12 @@ namespace vezaza {
 class TKVTEdit3;
 class TKVTLabel2;
 class TKVTMathLabel;
-class TStatusFields;
 class TDistributionBox;
 
 // Commands that open the program's other windows; each is set by the module that owns its
 // window. A command without a window stays disabled.
 struct TMainWindowCommands {
-  std::function<void(int listKind, int n)> ShowList; // 0 binomial, 1 factorials, 2 permutations
+  std::function<void(int listKind, int n)> ShowList;                      // a TListKind
   std::function<void(const AnalysisState &, QWidget *owner)> PrintAnswer; // the answer report
   std::function<void(QWidget *owner)> PrintNormalTable;
   std::function<void(QWidget *owner)> PrintCriticalTTable;
@@ -108,11 +107,9 @@ private:
 
   // Panel
   QWidget *panel_ = nullptr;
-  TKVTLabel2 *kvtLabel1_ = nullptr;
   TDistributionBox *pdfType_ = nullptr;
   QGroupBox *pdfRange_ = nullptr;
   QButtonGroup *rangeButtons_ = nullptr;
-  std::array<TKVTMathLabel *, RangeTypeCount> rangeLabels_{};
   QGroupBox *fixType_ = nullptr;
   QRadioButton *fixA_ = nullptr;
   QRadioButton *fixB_ = nullptr;
@@ -123,7 +120,6 @@ private:
   TKVTLabel2 *labelA_ = nullptr;
   TKVTLabel2 *labelB_ = nullptr;
   TKVTLabel2 *resultLabel_ = nullptr;
-  TKVTLabel2 *kvtLabel2_ = nullptr;
   TKVTEdit3 *mean_ = nullptr;
   TKVTEdit3 *sdev_ = nullptr;
   TKVTEdit3 *a_ = nullptr;
@@ -138,7 +134,6 @@ private:
   QToolBar *menuToolBar_ = nullptr;
   QToolBar *mainToolBar_ = nullptr;
   QMenuBar *menuBar_ = nullptr;
-  TStatusFields *statusFields_ = nullptr;
   QAction *exitAct_ = nullptr, *calcAct_ = nullptr, *binomAct_ = nullptr, *factAct_ = nullptr,
           *permAct_ = nullptr, *printAct_ = nullptr, *printNormalAct_ = nullptr,
           *printTAct_ = nullptr, *prefsAct_ = nullptr, *def1Act_ = nullptr, *def2Act_ = nullptr,
@@ -146,8 +141,8 @@ private:
           *readmeAct_ = nullptr, *whatsNewAct_ = nullptr, *aboutAct_ = nullptr,
           *resourcesAct_ = nullptr, *contactAct_ = nullptr, *helpAct_ = nullptr,
           *graphAct_ = nullptr;
-  QToolButton *printBtn_ = nullptr, *optBtn_ = nullptr, *def1Btn_ = nullptr, *def2Btn_ = nullptr,
-              *aboutBtn_ = nullptr, *helpBtn_ = nullptr, *exitBtn_ = nullptr, *graphBtn_ = nullptr;
+  // The toolbar buttons the Help and Exit keys click.
+  QToolButton *helpBtn_ = nullptr, *exitBtn_ = nullptr;
   QLabel *answerNote_ = nullptr;
 };
 

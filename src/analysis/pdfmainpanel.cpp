@@ -87,11 +87,11 @@ void TPDFMainForm::createPanel() {
   SetHelpContext(panel_, hcMainWindow);
   setCentralWidget(panel_);
 
-  kvtLabel1_ = new TKVTLabel2(QStringLiteral("Choose Distribution"), panel_);
-  kvtLabel1_->setObjectName(QStringLiteral("KVTLabel1"));
-  kvtLabel1_->setFont(CaptionFont(panel_));
-  kvtLabel1_->setAlignment(Qt::AlignCenter);
-  kvtLabel1_->setGeometry(LeftX, 4, LeftW, 18);
+  auto *kvtLabel1 = new TKVTLabel2(QString::fromLatin1(captions::ChooseDistribution), panel_);
+  kvtLabel1->setObjectName(QStringLiteral("KVTLabel1"));
+  kvtLabel1->setFont(CaptionFont(panel_));
+  kvtLabel1->setAlignment(Qt::AlignCenter);
+  kvtLabel1->setGeometry(LeftX, 4, LeftW, 18);
 
   pdfType_ = new TDistributionBox(panel_);
   pdfType_->setObjectName(QStringLiteral("PDFType"));
@@ -119,11 +119,11 @@ void TPDFMainForm::createPanel() {
   image_->setToolTip(QString::fromLatin1(captions::ImageHint));
 
   const int sideX = RightX + BitmapsPictureSize.width() + 8, sideW = 560 - sideX;
-  kvtLabel2_ = new TKVTLabel2(QString::fromLatin1(captions::DecimalPlaces), panel_);
-  kvtLabel2_->setObjectName(QStringLiteral("KVTLabel2"));
-  kvtLabel2_->setFont(CaptionFont(panel_));
-  kvtLabel2_->setAlignment(Qt::AlignCenter);
-  kvtLabel2_->setGeometry(sideX, 4, sideW, 18);
+  auto *kvtLabel2 = new TKVTLabel2(QString::fromLatin1(captions::DecimalPlaces), panel_);
+  kvtLabel2->setObjectName(QStringLiteral("KVTLabel2"));
+  kvtLabel2->setFont(CaptionFont(panel_));
+  kvtLabel2->setAlignment(Qt::AlignCenter);
+  kvtLabel2->setGeometry(sideX, 4, sideW, 18);
 
   accuracy_ = new QSpinBox(panel_);
   accuracy_->setObjectName(QStringLiteral("Accuracy"));
@@ -192,7 +192,6 @@ void TPDFMainForm::createRangeGroup(QWidget *panel) {
     label->setGeometry(30, 7 + r * RangeRowH, LeftW - 36, RangeRowH);
     label->setToolTip(pdfRange_->toolTip());
     label->installEventFilter(clicks);
-    rangeLabels_[r] = label;
   }
   rangeButtons_->button(rtEqual)->setChecked(true);
   connect(rangeButtons_, &QButtonGroup::idToggled, this, [this](int r, bool on) {
@@ -211,9 +210,12 @@ void TPDFMainForm::createParameterRows(QWidget *panel) {
   resultLabel_ = FieldCaption(panel, "ResultLabel", 4);
   resultLabel_->move(RightX, FirstRowY + 4 * RowStep + 8);
 
-  const std::array<std::pair<TKVTEdit3 **, TKVTEdit3Model *>, 5> fields = {{
-      {&mean_, &state_.Mean}, {&sdev_, &state_.SDev}, {&a_, &state_.A}, {&b_, &state_.B},
-      {&answer_, &state_.Answer}}};
+  const std::array<std::pair<TKVTEdit3 **, TKVTEdit3Model *>, 5> fields = {
+      {{&mean_, &state_.Mean},
+       {&sdev_, &state_.SDev},
+       {&a_, &state_.A},
+       {&b_, &state_.B},
+       {&answer_, &state_.Answer}}};
   const char *names[] = {"Mean", "SDev", "A", "B", "Answer"};
   for (std::size_t i = 0; i < fields.size(); ++i) {
     auto *edit = new TKVTEdit3(panel);
@@ -253,8 +255,8 @@ void TPDFMainForm::setTabOrder() {
   std::vector<QWidget *> order{pdfType_};
   for (int r = 0; r < RangeTypeCount; ++r)
     order.push_back(rangeButtons_->button(r));
-  for (QWidget *w : std::initializer_list<QWidget *>{mean_, sdev_, a_, b_, fixA_, fixB_,
-                                                      accuracy_, calcBtn_})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{mean_, sdev_, a_, b_, fixA_, fixB_, accuracy_, calcBtn_})
     order.push_back(w);
   for (std::size_t i = 0; i + 1 < order.size(); ++i)
     QWidget::setTabOrder(order[i], order[i + 1]);
@@ -262,11 +264,16 @@ void TPDFMainForm::setTabOrder() {
 
 TKVTEdit3 *TPDFMainForm::FieldOfTag(int tag) const {
   switch (tag) {
-  case 1: return mean_;
-  case 2: return sdev_;
-  case 3: return a_;
-  case 4: return b_;
-  default: return nullptr;
+  case 1:
+    return mean_;
+  case 2:
+    return sdev_;
+  case 3:
+    return a_;
+  case 4:
+    return b_;
+  default:
+    return nullptr;
   }
 }
 

@@ -54,7 +54,8 @@ QLabel *InfoField(QStatusBar *bar, const char *name, int stretch) {
 }
 
 QString LockText(const char *caption, const std::optional<TLockStates> &s, bool TLockStates::*f) {
-  const QString state = !s ? QStringLiteral("n/a") : (*s.*f ? QStringLiteral("On") : QStringLiteral("Off"));
+  const QString state =
+      !s ? QStringLiteral("n/a") : (*s.*f ? QStringLiteral("On") : QStringLiteral("Off"));
   return QLatin1String(caption) + QLatin1Char(' ') + state;
 }
 
@@ -66,10 +67,10 @@ TStatusFields::TStatusFields(QStatusBar *bar) : QObject(bar) {
   num_ = InfoField(bar, "NumField", 0);
   dateTime_ = InfoField(bar, "DateTimeField", 1);
   dateTime_->setAlignment(Qt::AlignCenter);
-  timer_ = new QTimer(this);
-  timer_->setInterval(500);
-  connect(timer_, &QTimer::timeout, this, &TStatusFields::Refresh);
-  timer_->start();
+  auto *timer = new QTimer(this);
+  timer->setInterval(500);
+  connect(timer, &QTimer::timeout, this, &TStatusFields::Refresh);
+  timer->start();
   Refresh();
 }
 

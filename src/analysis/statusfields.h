@@ -8,7 +8,6 @@
 #include <optional>
 
 class QLabel;
-class QTimer;
 
 namespace vezaza {
 
@@ -31,17 +30,12 @@ public:
   explicit TStatusFields(QStatusBar *bar);
   // Reads the lock states and the clock now.
   void Refresh();
-  QLabel *CapsField() const { return caps_; }
-  QLabel *ScrollField() const { return scroll_; }
-  QLabel *NumField() const { return num_; }
-  QLabel *DateTimeField() const { return dateTime_; }
 
 private:
   QLabel *caps_;
   QLabel *scroll_;
   QLabel *num_;
   QLabel *dateTime_;
-  QTimer *timer_;
 };
 
 } // namespace vezaza

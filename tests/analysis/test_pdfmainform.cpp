@@ -165,13 +165,14 @@ TEST_F(MainFormTest, FailingCalculationShowsErrorAndKeepsPreviousAnswer) {
   ChooseRange(rtLess);
   QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
   ASSERT_EQ(AnswerText(), "0.5000000");
+  const long double answer = form->State().AnswerValue;
   Type("SDev", "0");
   QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].kind, TMessageKind::Error);
   EXPECT_EQ(messages[0].text, "Standard Deviation must be > 0.");
   EXPECT_EQ(AnswerText(), "0.5000000");
-  EXPECT_EQ(form->State().Answer.AsFloat(), form->State().Answer.AsFloat());
+  EXPECT_EQ(form->State().AnswerValue, answer);
 }
 
 TEST_F(MainFormTest, DefaultSetCommandsAskFirst) {
@@ -229,6 +230,9 @@ TEST(MainFormLifetimes, ToolbarMovedToTheBottomStaysThereAfterARestart) {
   // A damaged place keeps the design place.
   store.WriteString("PDFToolBar", "DockedTo", "garbage");
   store.Flush();
+  TPDFMainForm third;
+  third.show();
+  EXPECT_EQ(third.toolBarArea(third.findChild<QToolBar *>("PDFToolBar")), Qt::TopToolBarArea);
 }
 
 } // namespace
