@@ -65,10 +65,10 @@ public:
 
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &r : runs) {
-      TFigures &f = figures_[Key(r)];
-      if (order_.empty() || order_.back() != Key(r))
-        if (std::find(order_.begin(), order_.end(), Key(r)) == order_.end())
-          order_.push_back(Key(r));
+      const auto [at, added] = figures_.try_emplace(Key(r));
+      if (added)
+        order_.push_back(at->first);
+      TFigures &f = at->second;
       if (r.error_occurred) {
         f.Error = r.error_message;
       } else if (r.run_type == Run::RT_Iteration && r.repetitions <= 1) {

@@ -6,18 +6,13 @@
 #include "reports/pagegeometry.h"
 #include "reports/render.h"
 #include "reports/repsys.h"
-#include "reports/stattables.h"
-#if __has_include("reports/statlist.h")
 #include "reports/statlist.h"
-#define VEZAZA_BENCH_LISTS 1
-#endif
+#include "reports/stattables.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -73,7 +68,6 @@ void Table(const std::string &name, const TPrintHandler &handler) {
   })->Unit(benchmark::kMillisecond);
 }
 
-#ifdef VEZAZA_BENCH_LISTS
 // A list at N = 1547: its rows built as the list window builds them, the rows to held pages,
 // and both together.
 void List(const std::string &name, int kind) {
@@ -93,16 +87,13 @@ void List(const std::string &name, int kind) {
     });
   })->Unit(benchmark::kMillisecond);
 }
-#endif
 
 [[maybe_unused]] const bool registered = [] {
   Table("CriticalTTable", PrintCriticalTTable);
   Table("NormalTable", PrintNormalTable);
-#ifdef VEZAZA_BENCH_LISTS
   List("BinomialCoefficients", lkBinomialCoefficients);
   List("Factorials", lkFactorials);
   List("Permutations", lkPermutations);
-#endif
   return true;
 }();
 
@@ -111,11 +102,6 @@ void List(const std::string &name, int kind) {
 int main(int argc, char **argv) {
   if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QTemporaryDir runtime;
-  if (!std::getenv("XDG_RUNTIME_DIR") && runtime.isValid()) {
-    chmod(runtime.path().toLocal8Bit().constData(), 0700);
-    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-  }
   QGuiApplication app(argc, argv);
   return vezaza::bench::RunAll(argc, argv);
 }

@@ -253,22 +253,19 @@ void Series() {
 }
 
 // The printed critical t table's 3000 quantiles, one after another: 300 degrees of freedom
-// times ten upper-tail areas, each handed over as the float 2p.
-constexpr std::array<double, 10> TableAreas = {0.2,  0.15, 0.1,   0.05,  0.025,
-                                               0.02, 0.01, 0.005, 0.002, 0.001};
-
+// times the ten upper-tail areas of CriticalTProbabilities, each handed over as the float 2p.
 template <class P> void CriticalTBoost(benchmark::State &s) {
   for (auto _ : s)
     for (int df = 1; df <= 300; ++df)
-      for (double p : TableAreas)
-        benchmark::DoNotOptimize(quantile(complement(StudentT<P>(df), p)));
+      for (long double p : vezaza::CriticalTProbabilities)
+        benchmark::DoNotOptimize(quantile(complement(StudentT<P>(df), static_cast<double>(p))));
 }
 
 void CriticalTTable() {
   Add("CriticalTTable3000/ours", [](benchmark::State &s) {
     for (auto _ : s)
       for (int32_t df = 1; df <= 300; ++df)
-        for (double p : TableAreas)
+        for (long double p : vezaza::CriticalTProbabilities)
           benchmark::DoNotOptimize(vezaza::InverseStudentTTwoTailed(float(2 * p), df));
   })->Unit(benchmark::kMillisecond);
   // Row by row, the searches of a row sharing their common points, as the printed table does
@@ -277,7 +274,7 @@ void CriticalTTable() {
     for (auto _ : s)
       for (int32_t df = 1; df <= 300; ++df) {
         vezaza::TStudentTQuantiles row(df);
-        for (double p : TableAreas)
+        for (long double p : vezaza::CriticalTProbabilities)
           benchmark::DoNotOptimize(row.TwoTailed(float(2 * p)));
       }
   })->Unit(benchmark::kMillisecond);

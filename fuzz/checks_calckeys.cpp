@@ -10,6 +10,7 @@
 #include "stats/errors.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace vezaza::fuzz {
@@ -31,12 +32,27 @@ public:
   TKeyReader(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
   bool AtEnd() const { return pos_ >= size_; }
   std::uint8_t Byte() { return AtEnd() ? 0 : data_[pos_++]; }
-  // A text of up to 31 bytes, its length first.
+  // A text: when bit 5 of its first byte is set, one of the texts below, which random bytes
+  // would hardly ever spell (beyond and below the extended range, grouped, a signed zero,
+  // empty, too long, as a display shows it); else up to 31 bytes, their count first.
   std::string Text() {
+    static const char *const chosen[] = {
+        "1e4000",   "-1e4932", "abc",     "1,234.5", "1e-4950", "-0", "", "99999999999999999999999",
+        "0.000001", "3.0000",  "1.1e4932"};
+    const std::uint8_t head = Byte();
+    if (head & 0x20)
+      return chosen[head % std::size(chosen)];
     std::string text;
-    for (int n = Byte() % 32; n > 0 && !AtEnd(); --n)
+    for (int n = head % 32; n > 0 && !AtEnd(); --n)
       text += static_cast<char>(Byte());
     return text;
+  }
+  // A whole number of four bytes, the lowest first.
+  std::int32_t Whole() {
+    std::uint32_t n = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      n |= std::uint32_t{Byte()} << shift;
+    return static_cast<std::int32_t>(n);
   }
 
 private:
@@ -99,19 +115,27 @@ std::string CheckCalcKeys(const std::uint8_t *data, std::size_t size) {
     return "the keypad's key list changed: update the key codes";
   TKeyReader in(data, size);
   // The first byte picks the separators: bit 0 a decimal comma, bits 1 and 2 the thousands
-  // separator (the set's own, a blank, an apostrophe, a no-break space).
+  // separator (the set's own, a blank, an apostrophe, a no-break space). With bit 3 the
+  // window opens on a value: the next four bytes, a whole number of 1024ths.
   TFormatSettings &fs = FormatSettings();
   fs = TFormatSettings{};
-  const std::uint8_t separators = in.Byte();
-  if (separators & 1) {
+  const std::uint8_t first = in.Byte();
+  if (first & 1) {
     fs.DecimalSeparator = ',';
     fs.ThousandSeparator = '.';
   }
   constexpr char thousands[] = {' ', '\'', '\xA0'};
-  if (const int t = (separators >> 1) & 3; t > 0)
+  if (const int t = (first >> 1) & 3; t > 0)
     fs.ThousandSeparator = thousands[t - 1];
   TCalcEngine engine;
   std::string trail;
+  if (first & 8) {
+    const long double opening = in.Whole() / 1024.0L;
+    engine.Start(opening);
+    trail = "Start(" + std::to_string(static_cast<double>(opening)) + ") ";
+    if (std::string failure = CheckDisplays(engine); !failure.empty())
+      return failure + " after: " + trail;
+  }
   try {
     while (!in.AtEnd()) {
       const int code = in.Byte() % ecCallCount;

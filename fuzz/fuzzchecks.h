@@ -18,8 +18,9 @@ namespace vezaza::fuzz {
 // written with; the rest is the text.
 std::string CheckNumText(const std::uint8_t *data, std::size_t size);
 
-// The calculator engine driven by a key sequence: byte 0 picks the separators, then one byte
-// a key (the digits, the keypad's named keys in KeyNames order, then the window's other calls).
+// The calculator engine driven by a key sequence: byte 0 picks the separators (and whether
+// the window opens on a value), then one byte a key (the digits, the keypad's named keys in
+// KeyNames order, then the window's other calls).
 std::string CheckCalcKeys(const std::uint8_t *data, std::size_t size);
 
 // Calculate on one layout and four field texts. Bytes 0..3 pick the distribution, the range

@@ -65,15 +65,12 @@ TDOREzuvForm::~TDOREzuvForm() {
 }
 
 void TDOREzuvForm::ReadSettings() {
-  TCalcSettings defaults;
-  defaults.Radians = engine_.Radians();
-  defaults.Decimals = decimals_->value();
-  defaults.Memory = engine_.Memory();
-  defaults.UseThousandsSep = engine_.UseThousandsSep();
-  const TCalcSettings s = ReadCalcSettings(defaults);
+  // What is not stored keeps the engine's and the spin box's starting values, which are
+  // TCalcSettings' own.
+  const TCalcSettings s = ReadCalcSettings(TCalcSettings{});
   engine_.SetRadians(s.Radians);
-  decimals_->setValue(s.Decimals); // the spin box keeps it within 0..18
-  engine_.SetDecimals(decimals_->value());
+  // The spin box keeps it within 0..18 and hands a change on to the engine (DecimalsChange).
+  decimals_->setValue(s.Decimals);
   engine_.SetMemory(s.Memory);
   engine_.SetUseThousandsSep(s.UseThousandsSep);
   history_.Assign(ReadCalcHistory());

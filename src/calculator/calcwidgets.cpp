@@ -18,6 +18,14 @@ QColor EdgeLight() {
 QColor EdgeShadow() {
   return ToQColor(clBtnShadow);
 }
+// The system grey-text colour behind the keypad.
+QColor PanelColour() {
+  return ToQColor(clGrayText);
+}
+// Captions under the mouse: maroon.
+QColor HotColour() {
+  return ToQColor(clMaroon);
+}
 
 // Two-colour edge of a rectangle: top and left in `topLeft`, bottom and right in
 // `bottomRight`.
@@ -44,13 +52,6 @@ QColor CalcFaceColour(TCalcFace face) {
   return ToQColor(clBtnFace);
 }
 
-QColor CalcPanelColour() {
-  return ToQColor(clGrayText);
-}
-QColor CalcHotColour() {
-  return ToQColor(clMaroon);
-}
-
 TCalcButton::TCalcButton(TCalcFace face, TCalcGlyph glyph, QWidget *parent)
     : QAbstractButton(parent), face_(face), glyph_(glyph) {
   setAttribute(Qt::WA_Hover);
@@ -75,7 +76,7 @@ void TCalcButton::paintEvent(QPaintEvent *) {
   p.fillRect(rect(), CalcFaceColour(face_));
   PaintBevel(p, down);
   const QRect content = rect().adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0);
-  const QColor ink = underMouse() ? CalcHotColour() : palette().color(QPalette::ButtonText);
+  const QColor ink = underMouse() ? HotColour() : palette().color(QPalette::ButtonText);
   if (glyph_ != cgNone) {
     PaintCalcGlyph(p, glyph_, QRectF(content).adjusted(0.5, 0.5, -0.5, -0.5), ink);
     return;
@@ -101,7 +102,7 @@ TCalcPanel::TCalcPanel(QWidget *parent) : QFrame(parent) {
 
 void TCalcPanel::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  p.fillRect(rect(), CalcPanelColour());
+  p.fillRect(rect(), PanelColour());
   // Bump edge: a raised line outside a sunken one.
   const QRect outer = rect().adjusted(0, 0, -1, -1);
   Edge(p, outer, EdgeLight(), EdgeShadow());

@@ -16,10 +16,6 @@ enum TCalcFace {
   cf3DLight,    // memory keys, inv, rad, history and options
 };
 QColor CalcFaceColour(TCalcFace face);
-// The system grey-text colour behind the keypad.
-QColor CalcPanelColour();
-// Captions under the mouse: maroon.
-QColor CalcHotColour();
 
 class TCalcButton : public QAbstractButton {
   Q_OBJECT

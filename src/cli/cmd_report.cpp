@@ -12,7 +12,6 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>

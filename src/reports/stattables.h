@@ -4,12 +4,9 @@
 #pragma once
 
 #include "reports/canvas.h"
+#include "stats/gammabeta.h" // CriticalTProbabilities
 
 namespace vezaza {
-
-// The upper-tail probabilities heading the columns of the critical t table.
-inline constexpr long double CriticalTProbabilities[10] = {0.2L,  0.15L, 0.1L,   0.05L,  0.025L,
-                                                           0.02L, 0.01L, 0.005L, 0.002L, 0.001L};
 
 // The reports' titles (the status and preview windows' captions).
 inline constexpr const char *NormalTableTitle = "Normal Table";

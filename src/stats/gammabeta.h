@@ -66,6 +66,11 @@ float StudentTTail(float X, int32_t DegreesOfFreedom, bool TwoTailed);
 // The t >= 0 with P(abs(Y) >= t) = P; 171 for P outside [0, 1] or DegreesOfFreedom < 1.
 float InverseStudentTTwoTailed(float P, int32_t DegreesOfFreedom);
 
+// The upper-tail probabilities heading the columns of the critical t table; a value of the
+// table is InverseStudentTTwoTailed at twice one of them, handed over as a float.
+inline constexpr long double CriticalTProbabilities[10] = {0.2L,  0.15L, 0.1L,   0.05L,  0.025L,
+                                                           0.02L, 0.01L, 0.005L, 0.002L, 0.001L};
+
 // Two-tailed t quantiles at one degrees-of-freedom count, such as a row of the critical t
 // table: TwoTailed(P) is InverseStudentTTwoTailed(P, DegreesOfFreedom) to the last bit, with
 // the same errors. The searches start from the same bracket, so they share the distribution's

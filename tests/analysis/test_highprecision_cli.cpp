@@ -1,37 +1,21 @@
 // vezaza-calc calc --high-precision: the same rows with high-precision answers, the same
 // messages for wrong inputs, and answers where the classic library has none.
+#include "support/clirun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 struct TRun {
   int Status = -1;
-  std::string Output; // standard output and standard error
+  std::string Output; // standard output, then standard error
 };
 
 TRun RunCalc(const std::string &options) {
-  const char *bin = std::getenv("VEZAZA_BIN_DIR");
-  EXPECT_NE(bin, nullptr) << "VEZAZA_BIN_DIR is not set";
-  const std::string command =
-      "LC_ALL=C '" + std::string(bin ? bin : ".") + "/vezaza-calc' calc " + options + " 2>&1";
-  TRun run;
-  FILE *pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    ADD_FAILURE() << command;
-    return run;
-  }
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-    run.Output += buffer;
-  const int status = pclose(pipe);
-  if (WIFEXITED(status))
-    run.Status = WEXITSTATUS(status);
-  return run;
+  const auto run = vezaza::test::RunTool(vezaza::test::Words("calc " + options));
+  return {run.Status, run.Out + run.Err};
 }
 
 TEST(HighPrecisionCli, InverseNormalToTenDecimals) {

@@ -21,7 +21,6 @@
 #include <QToolTip>
 
 #include <functional>
-#include <memory>
 
 using namespace vezaza;
 using namespace vezaza::test;
@@ -337,19 +336,19 @@ TEST_F(CalcFormTest, UnreadableSettingsKeepTheirDefaults) {
   }
 }
 
-TEST_F(CalcFormTest, ThousandsOptionRegroupsMemoryAtOnce) {
+// The engine's regrouping is tested with the engine; here the menu item's check mark and the
+// memory display shown at once.
+TEST_F(CalcFormTest, ThousandsOptionChecksAndRefreshesTheMemoryDisplay) {
+  Store("Memory", "1234567");
   TDOREzuvForm form;
-  form.show();
-  Type(form, "1234567");
-  QTest::mouseClick(Button(form, "MemoryAddBtn"), Qt::LeftButton);
   QAction *item = form.findChild<QAction *>("ThousandsItem");
   EXPECT_TRUE(item->isChecked());
   item->trigger();
   EXPECT_FALSE(item->isChecked());
   EXPECT_EQ(Text(form, "MemoryDisplay"), "1234567.0000");
-  EXPECT_EQ(Text(form, "ValueDisplay"), "1,234,567.0000");
-  Type(form, "8");
-  EXPECT_EQ(Text(form, "ValueDisplay"), "12345678.0000");
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_EQ(Text(form, "MemoryDisplay"), "1,234,567.0000");
 }
 
 TEST_F(CalcFormTest, ControlsSitInsideThePanelWithoutOverlap) {

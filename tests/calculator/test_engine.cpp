@@ -61,6 +61,14 @@ const TKeysCase PrecedenceCases[] = {
     {"RootInInverseMode", "27 Inv ^ 3 =", "3.0000", "0.0000"},
     {"PercentOf", "50 % 20 =", "10.0000", "0.0000"},
     {"PercentBindsLikePower", "2 + 50 % 20 * 3 =", "32.0000", "0.0000"},
+    {"DivideBeforeSubtract", "10 - 6 / 2 =", "7.0000", "0.0000"},
+    {"PowerBeforeAdd", "1 + 2 ^ 3 =", "9.0000", "0.0000"},
+    {"RootBeforeSubtract", "10 - 8 Inv ^ 3 =", "8.0000", "0.0000"},
+    {"PowerBeforeMultiply", "2 * 3 ^ 2 =", "18.0000", "0.0000"},
+    {"RootBeforeDivide", "18 / 9 Inv ^ 2 =", "6.0000", "0.0000"},
+    {"MultiplyAfterPower", "2 ^ 3 * 2 =", "16.0000", "0.0000"},
+    {"PercentThenPowerLeftToRight", "50 % 20 ^ 2 =", "100.0000", "0.0000"},
+    {"RootThenPercentLeftToRight", "64 Inv ^ 2 % 50 =", "4.0000", "0.0000"},
     {"NestedBrackets", "2 * ( ( 3 + 4 ) * 2 ) =", "28.0000", "0.0000"},
     {"UnclosedBracketDroppedByEquals", "2 * ( 3 + 4 =", "14.0000", "0.0000"},
     {"RightBracketWithoutLeft", "( 2 + 3 ) ) =", "5.0000", "0.0000"},
@@ -350,31 +358,6 @@ TEST(CalcPower, FollowsThePowerRule) {
   EXPECT_THROW(CalcPower(10, 5000), EOverflow);
   EXPECT_THROW(CalcPower(10, 5000.5L), EOverflow);
   EXPECT_EQ(CalcPower(10, -5000.5L), 0); // underflow is silent
-}
-
-TEST(BindsTighter, StrengthsAndBrackets) {
-  const TCalcOperator low[] = {opAdd, opSubtract};
-  const TCalcOperator middle[] = {opMultiply, opDivide};
-  const TCalcOperator high[] = {opPercent, opPower, opRoot};
-  for (TCalcOperator op : {opAdd, opSubtract, opMultiply, opDivide, opPercent, opPower, opRoot})
-    EXPECT_TRUE(BindsTighter(op, opBracket));
-  for (auto op : middle)
-    for (auto top : low)
-      EXPECT_TRUE(BindsTighter(op, top));
-  for (auto op : high) {
-    for (auto top : low)
-      EXPECT_TRUE(BindsTighter(op, top));
-    for (auto top : middle)
-      EXPECT_TRUE(BindsTighter(op, top));
-    for (auto top : high)
-      EXPECT_FALSE(BindsTighter(op, top));
-  }
-  for (auto op : low)
-    for (auto top : {opAdd, opSubtract, opMultiply, opDivide, opPercent, opPower, opRoot})
-      EXPECT_FALSE(BindsTighter(op, top));
-  for (auto op : middle)
-    for (auto top : {opMultiply, opDivide, opPercent, opPower, opRoot})
-      EXPECT_FALSE(BindsTighter(op, top));
 }
 
 } // namespace

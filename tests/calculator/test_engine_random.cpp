@@ -1,15 +1,17 @@
-// Randomised key sequences: the engine never leaves its stacks, never shows more than 16
-// characters and never holds a value that is not finite; and random bracketed expressions
+// Randomised key sequences: random byte strings run through the calculator fuzz target's
+// rules (the displays, the finite values, the error state); and random bracketed expressions
 // give exactly what a recursive-descent evaluation of the same expression gives.
 #include "calculator/engine.h"
 #include "calculator/keys.h"
 #include "controls/numtext.h"
 #include "controls/separators.h"
+#include "fuzzchecks.h"
 #include "stats/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,82 +21,17 @@ using namespace vezaza::test;
 
 namespace {
 
-void ExpectSane(const TCalcEngine &engine, const std::string &trail) {
-  ASSERT_LE(engine.ValueDisplay().size(), 16u) << trail;
-  ASSERT_LE(engine.MemoryDisplay().size(), 16u) << trail;
-  ASSERT_FALSE(engine.ValueDisplay().empty()) << trail;
-  ASSERT_FALSE(engine.MemoryDisplay().empty()) << trail;
-  ASSERT_TRUE(std::isfinite(engine.Memory())) << trail;
-  for (long double v : engine.Values())
-    ASSERT_TRUE(std::isfinite(v)) << trail;
-  if (const auto current = engine.CurrentValue()) {
-    ASSERT_TRUE(std::isfinite(*current)) << trail;
-  }
-  if (engine.ValueDisplay() == ErrorDisplayText) {
-    ASSERT_TRUE(engine.Values().empty()) << trail;
-    ASSERT_TRUE(engine.Ops().empty()) << trail;
-    ASSERT_TRUE(engine.Entry().empty()) << trail;
-  }
-}
-
-// One random key, or one of the window's other calls, pressed on the engine; returns its
-// name for the failure trail.
-std::string PressRandom(TCalcEngine &engine, std::mt19937 &rng) {
-  static const std::vector<std::string> names = KeyNames();
-  static const char *texts[] = {"1e4000",   "-1e4932", "abc", "1,234.5",
-                                "1e-4950",  "-0",      "",    "99999999999999999999999",
-                                "0.000001", "3.0000"};
-  const int pick = std::uniform_int_distribution<int>(0, 99)(rng);
-  if (pick < 40) {
-    const int d = pick % 10;
-    engine.Digit(d);
-    return std::to_string(d);
-  }
-  if (pick < 94) {
-    const std::string &name =
-        names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(rng)];
-    try {
-      PressKey(engine, name);
-    } catch (const EGeneralError &) {
-    }
-    return name;
-  }
-  const std::string text = texts[pick % 10];
-  switch (pick) {
-  case 94:
-  case 95:
-    engine.Paste(text);
-    return "Paste(" + text + ")";
-  case 96:
-    engine.PickHistory(text);
-    return "PickHistory(" + text + ")";
-  case 97:
-    engine.ToggleThousandsSep();
-    return "ToggleThousandsSep";
-  default: {
-    const int n = std::uniform_int_distribution<int>(0, 18)(rng);
-    engine.SetDecimals(n);
-    return "SetDecimals(" + std::to_string(n) + ")";
-  }
-  }
-}
-
-TEST(CalcEngineRandom, ManyKeySequencesStaySane) {
-  for (TSeparatorSet set : {PointComma, CommaPoint}) {
-    TScopedSeparators separators(set);
-    std::mt19937 rng(set == PointComma ? 20260613u : 61320260u);
-    for (int sequence = 0; sequence < 6000; ++sequence) {
-      TCalcEngine engine;
-      engine.Start(std::uniform_real_distribution<double>(-1e6, 1e6)(rng));
-      std::string trail;
-      const int length = std::uniform_int_distribution<int>(1, 40)(rng);
-      for (int k = 0; k < length; ++k) {
-        trail += PressRandom(engine, rng) + " ";
-        ExpectSane(engine, trail);
-        if (::testing::Test::HasFatalFailure())
-          return;
-      }
-    }
+// 12000 sequences of 1 to 40 keys and calls after the byte that picks the separators and
+// the opening value.
+TEST(CalcEngineRandom, ManyKeySequencesKeepTheEngineRules) {
+  TScopedSeparators separators(PointComma); // brings the settings back after the checks' own
+  std::mt19937 rng(20260613u);
+  for (int sequence = 0; sequence < 12000; ++sequence) {
+    std::vector<std::uint8_t> bytes(std::uniform_int_distribution<std::size_t>(2, 41)(rng));
+    for (std::uint8_t &b : bytes)
+      b = static_cast<std::uint8_t>(rng());
+    ASSERT_EQ(fuzz::CheckCalcKeys(bytes.data(), bytes.size()), "")
+        << "sequence " << sequence << ": " << ::testing::PrintToString(bytes);
   }
 }
 

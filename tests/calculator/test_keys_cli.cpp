@@ -1,56 +1,19 @@
 // vezaza-calc keys: the engine run from the command line, its two output lines, the
 // failures passed on by ")" and bad usage.
+#include "support/clirun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
+using vezaza::test::TToolRun;
 
-std::string Quote(const std::string &s) {
-  std::string q = "'";
-  for (char c : s)
-    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadAll(const std::filesystem::path &p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-TRun RunKeys(const std::vector<std::string> &args) {
-  const char *bin = std::getenv("VEZAZA_BIN_DIR");
-  EXPECT_NE(bin, nullptr) << "VEZAZA_BIN_DIR is not set";
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto out = dir / ("calckeys_out_" + std::to_string(::getpid()));
-  const auto err = dir / ("calckeys_err_" + std::to_string(::getpid()));
-  std::string command =
-      "LC_ALL=C " + Quote(std::string(bin ? bin : ".") + "/vezaza-calc") + " keys";
-  for (const auto &a : args)
-    command += " " + Quote(a);
-  command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
-  TRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadAll(out);
-  run.err = ReadAll(err);
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
-  return run;
+TToolRun RunKeys(std::vector<std::string> args) {
+  args.insert(args.begin(), "keys");
+  return vezaza::test::RunTool(args);
 }
 
 TEST(KeysCommand, PrintsValueAndMemoryDisplays) {
@@ -69,21 +32,21 @@ TEST(KeysCommand, PrintsValueAndMemoryDisplays) {
       {{"1", ".", "5", "sqroot"}, "1.2247\n0.0000\n"},
   };
   for (const Row &r : rows) {
-    const TRun run = RunKeys(r.args);
-    EXPECT_EQ(run.status, 0) << r.out;
-    EXPECT_EQ(run.out, r.out);
-    EXPECT_EQ(run.err, "");
+    const TToolRun run = RunKeys(r.args);
+    EXPECT_EQ(run.Status, 0) << r.out;
+    EXPECT_EQ(run.Out, r.out);
+    EXPECT_EQ(run.Err, "");
   }
 }
 
 TEST(KeysCommand, BracketFailureGoesToStandardError) {
-  const TRun run = RunKeys({"7", "MemoryAdd", "(", "5", "/", "0", ")", "2", "+", "3", "="});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "5.0000\n7.0000\n");
-  EXPECT_EQ(run.err, "Division by Zero\n");
-  const TRun plain = RunKeys({"5", "/", "0", "="});
-  EXPECT_EQ(plain.out, "Error!\n0.0000\n");
-  EXPECT_EQ(plain.err, "");
+  const TToolRun run = RunKeys({"7", "MemoryAdd", "(", "5", "/", "0", ")", "2", "+", "3", "="});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, "5.0000\n7.0000\n");
+  EXPECT_EQ(run.Err, "Division by Zero\n");
+  const TToolRun plain = RunKeys({"5", "/", "0", "="});
+  EXPECT_EQ(plain.Out, "Error!\n0.0000\n");
+  EXPECT_EQ(plain.Err, "");
 }
 
 TEST(KeysCommand, BadUsageExitsWithTwo) {
@@ -96,10 +59,10 @@ TEST(KeysCommand, BadUsageExitsWithTwo) {
            {"--decimals"},
            {"-5"},
        }) {
-    const TRun run = RunKeys(args);
-    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(args);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("vezaza-calc keys"), std::string::npos) << run.err;
+    const TToolRun run = RunKeys(args);
+    EXPECT_EQ(run.Status, 2) << ::testing::PrintToString(args);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find("vezaza-calc keys"), std::string::npos) << run.Err;
   }
 }
 

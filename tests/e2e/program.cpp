@@ -19,8 +19,6 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include <cstdlib>
-
 namespace vezaza::e2e {
 
 namespace {

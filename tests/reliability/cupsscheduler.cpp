@@ -16,14 +16,7 @@ QString Script() {
 
 } // namespace
 
-TCupsScheduler::TCupsScheduler() {
-  const QByteArray given = qgetenv("VEZAZA_CUPS_DIR");
-  if (!given.isEmpty()) {
-    folder_ = QString::fromLocal8Bit(given);
-  } else {
-    own_ = std::make_unique<QTemporaryDir>();
-    folder_ = own_->path();
-  }
+TCupsScheduler::TCupsScheduler() : folder_(dir_.path()) {
   qputenv("CUPS_SERVER", (folder_ + QStringLiteral("/cups.sock")).toLocal8Bit());
   // Nothing of the user's own printing setup may choose another default printer: neither
   // the environment nor the options file in the home folder.
@@ -33,8 +26,7 @@ TCupsScheduler::TCupsScheduler() {
 }
 
 TCupsScheduler::~TCupsScheduler() {
-  if (own_)
-    Stop();
+  Stop();
 }
 
 bool TCupsScheduler::RunScript(const QStringList &arguments) {

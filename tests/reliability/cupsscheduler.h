@@ -1,17 +1,15 @@
 // A private CUPS scheduler for the printing tests, run by scripts/cups-test-env: its own
 // folder, its own socket, one PDF queue "TESTPDF" that is its default and writes every job to
-// Folder()/out/job.pdf. Under `cups-test-env run` the folder comes from VEZAZA_CUPS_DIR;
-// otherwise a temporary folder is made. CUPS_SERVER must name the socket before the program
-// first asks the print system anything, so the tests make the scheduler object at the start
-// of the run; it also points HOME at its folder, so the user's own printer options play no
-// part.
+// Folder()/out/job.pdf, a temporary folder. CUPS_SERVER must name the socket before the
+// program first asks the print system anything, so the tests make the scheduler object at the
+// start of the run; it also points HOME at its folder, so the user's own printer options play
+// no part.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <memory>
 
 namespace vezaza::test {
 
@@ -33,7 +31,7 @@ public:
 private:
   bool RunScript(const QStringList &arguments);
 
-  std::unique_ptr<QTemporaryDir> own_;
+  QTemporaryDir dir_;
   QString folder_;
   QString failure_;
 };

@@ -2,6 +2,7 @@
 // folder it cannot write; missing, unreadable and junk text documents. Nothing here may end
 // in a crash or an error box: what cannot be read keeps its default, what cannot be written
 // is let go without a word, and a document that cannot be shown says so in its own warning.
+#include "analysis/calculate_fixture.h"
 #include "analysis/commandguard.h"
 #include "analysis/pdfmainform.h"
 #include "calculator/calcform.h"
@@ -14,8 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-
-#include <cmath>
 
 using namespace vezaza;
 using namespace vezaza::test;
@@ -145,12 +144,9 @@ TEST_P(UnwritableSettings, ProgramRunsOnItsDefaultsAndSaysNothing) {
     form.show();
     EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
     form.State().SelectRangeType(rtLess);
-    for (auto [field, text] : {std::pair{&form.State().Mean, "0"},
-                               {&form.State().SDev, "1"},
-                               {&form.State().A, "1.96"}}) {
-      field->SetText(text);
-      field->FocusLost();
-    }
+    for (auto [field, text] :
+         {std::pair{&form.State().Mean, "0"}, {&form.State().SDev, "1"}, {&form.State().A, "1.96"}})
+      vezaza::testing::Type(*field, text);
     EXPECT_TRUE(GuardedCommand([&] { form.State().Calculate(); }));
     EXPECT_EQ(form.State().Answer.Text().substr(0, 5), "0.975");
     PreferenceSet().HeadingColour = 0x00445566; // a change that cannot be saved

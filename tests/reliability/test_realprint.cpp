@@ -4,6 +4,7 @@
 // as a user would. Also: no scheduler at all, a scheduler that stops between two reports or
 // after Printer was chosen, and one that starts after the program made its printer object.
 #include "analysis/analysisstate.h"
+#include "analysis/calculate_fixture.h"
 #include "controls/kvtmessages.h"
 #include "reliability/cupsscheduler.h"
 #include "reliability/modaldriver.h"
@@ -174,10 +175,8 @@ TEST_F(RealPrinting, AnswerReportReachesTheSpooler) {
   AnalysisState state;
   state.Start();
   state.SelectRangeType(rtLess);
-  for (auto [field, text] : {std::pair{&state.Mean, "0"}, {&state.SDev, "1"}, {&state.A, "1.96"}}) {
-    field->SetText(text);
-    field->FocusLost();
-  }
+  for (auto [field, text] : {std::pair{&state.Mean, "0"}, {&state.SDev, "1"}, {&state.A, "1.96"}})
+    vezaza::testing::Type(*field, text);
   ASSERT_TRUE(state.Calculate());
   const QString answer = QString::fromStdString(state.Answer.Text());
   ASSERT_TRUE(answer.startsWith(QStringLiteral("0.975"))) << answer.toStdString();

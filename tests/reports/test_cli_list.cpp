@@ -1,12 +1,15 @@
 // vezaza-calc list prints the rows i|value of a list, one a line, and refuses N outside
 // 0..1547 with the main window's warning.
-#include "reports/clitestutil.h"
+#include "support/clirun.h"
 
 #include <gtest/gtest.h>
 
-using vezaza::test::Calc;
-using vezaza::test::RunShell;
-using vezaza::test::TRun;
+#include <algorithm>
+#include <string>
+
+using vezaza::test::RunTool;
+using vezaza::test::TToolRun;
+using vezaza::test::Words;
 
 TEST(CliList, PrintsTheRows) {
   struct Case {
@@ -20,16 +23,18 @@ TEST(CliList, PrintsTheRows) {
       {"binomial 0", "0|1\n"},
   };
   for (const Case &c : cases) {
-    const TRun run = RunShell(Calc() + " list " + c.Args);
-    EXPECT_EQ(run.status, 0) << c.Args;
-    EXPECT_EQ(run.out, c.Out) << c.Args;
+    const TToolRun run = RunTool(Words(std::string("list ") + c.Args));
+    EXPECT_EQ(run.Status, 0) << c.Args;
+    EXPECT_EQ(run.Out, c.Out) << c.Args;
   }
 }
 
 TEST(CliList, LargestN) {
-  const TRun run = RunShell(Calc() + " list factorials 1547 | tail -n 1; " + Calc() +
-                            " list binomial 1547 | wc -l");
-  EXPECT_EQ(run.out, "1547|1.91341984560442984E4264\n1548\n");
+  const std::string factorials = RunTool({"list", "factorials", "1547"}).Out;
+  const std::string binomial = RunTool({"list", "binomial", "1547"}).Out;
+  const std::size_t lastLine = factorials.rfind('\n', factorials.size() - 2) + 1;
+  EXPECT_EQ(factorials.substr(lastLine), "1547|1.91341984560442984E4264\n");
+  EXPECT_EQ(std::count(binomial.begin(), binomial.end(), '\n'), 1548);
 }
 
 TEST(CliList, RefusedArguments) {
@@ -40,7 +45,7 @@ TEST(CliList, RefusedArguments) {
   const Case cases[] = {{"factorials 1548", 1}, {"factorials -1", 1}, {"factorials x", 2},
                         {"factorials", 2},      {"squares 5", 2},     {"binomial 5 6", 2}};
   for (const Case &c : cases)
-    EXPECT_EQ(RunShell(Calc() + " list " + c.Args).status, c.Status) << c.Args;
-  const TRun warning = RunShell("(" + Calc() + " list binomial 1548 2>&1)");
-  EXPECT_EQ(warning.out, "VEZAZA can only handles values between 0 and 1547\n");
+    EXPECT_EQ(RunTool(Words(std::string("list ") + c.Args)).Status, c.Status) << c.Args;
+  const TToolRun warning = RunTool({"list", "binomial", "1548"});
+  EXPECT_EQ(warning.Out + warning.Err, "VEZAZA can only handles values between 0 and 1547\n");
 }

@@ -1,10 +1,12 @@
 // vezaza-calc report writes the tables, the answer report and the lists as PDF files without
 // a display; the text read back with pdftotext shows every row and the known values.
-#include "reports/clitestutil.h"
+#include "support/clirun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -12,18 +14,22 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using vezaza::test::Calc;
-using vezaza::test::RunShell;
-using vezaza::test::TRun;
+using vezaza::test::RunProgram;
+using vezaza::test::RunTool;
+using vezaza::test::TToolRun;
+using vezaza::test::Words;
 
 namespace {
 
-// A private folder for the PDF files, removed afterwards.
+// A private folder for the PDF files, removed afterwards. The reports are written without a
+// display.
 class CliReport : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (RunShell("command -v pdftotext").status != 0)
+    if (!RunProgram("pdftotext", {"-v"}).Started)
       GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      unsetenv(name);
     char pattern[] = "/tmp/vezaza-report-XXXXXX";
     ASSERT_TRUE(mkdtemp(pattern));
     dir = pattern;
@@ -35,10 +41,9 @@ protected:
   // Writes the report with no display and returns the PDF's text laid out as on the page.
   std::string Report(const std::string &kind, const std::string &options = {}) {
     const std::string pdf = (dir / (kind + ".pdf")).string();
-    const TRun run = RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Calc() +
-                              " report " + kind + " --pdf " + pdf + " " + options);
-    EXPECT_EQ(run.status, 0) << kind << " " << options;
-    return RunShell("pdftotext -layout " + pdf + " -").out;
+    const TToolRun run = RunTool(Words("report " + kind + " --pdf " + pdf + " " + options));
+    EXPECT_EQ(run.Status, 0) << kind << " " << options;
+    return RunProgram("pdftotext", {"-layout", pdf, "-"}).Out;
   }
   fs::path dir;
 };
@@ -112,15 +117,13 @@ TEST_F(CliReport, AnswerReportPrintsTheSymbols) {
 TEST_F(CliReport, FailingCalculationWritesNoReport) {
   const std::string pdf = (dir / "answer.pdf").string();
   const std::string args = " --dist 2 --range 0 --mean 1.5 --sdev 10 --a 3";
-  // Standard error only.
-  const TRun report = RunShell("(env -u DISPLAY " + Calc() + " report answer --pdf " + pdf + args +
-                               " 2>&1 1>/dev/null)");
-  EXPECT_EQ(report.status, 1);
-  EXPECT_EQ(report.out, "p must be in [0, 1]\n");
+  const TToolRun report = RunTool(Words("report answer --pdf " + pdf + args));
+  EXPECT_EQ(report.Status, 1);
+  EXPECT_EQ(report.Err, "p must be in [0, 1]\n");
   EXPECT_FALSE(fs::exists(pdf));
-  const TRun calc = RunShell("(" + Calc() + " calc" + args + " 2>&1 1>/dev/null)");
-  EXPECT_EQ(calc.status, 1);
-  EXPECT_EQ(calc.out, report.out);
+  const TToolRun calc = RunTool(Words("calc" + args));
+  EXPECT_EQ(calc.Status, 1);
+  EXPECT_EQ(calc.Err, report.Err);
 }
 
 // A list read back: the caption as heading on every page, the heads, every row once.
@@ -170,5 +173,5 @@ TEST_F(CliReport, BadUsageAndUnwritableFiles) {
       {"report factorials --n 1548 --pdf x.pdf", 1},
   };
   for (const Case &k : cases)
-    EXPECT_EQ(RunShell("env -u DISPLAY " + Calc() + " " + k.args).status, k.status) << k.args;
+    EXPECT_EQ(RunTool(Words(k.args)).Status, k.status) << k.args;
 }

@@ -265,11 +265,9 @@ TEST(BitIdentical, QuantileSearchesWithFixedLogGammaTerms) {
 // rows whose probabilities end in errors part-way.
 TEST(BitIdentical, CriticalTTableRowsShareTheirSearchPoints) {
   TTally tally;
-  const std::array<double, 10> areas = {0.2,  0.15, 0.1,   0.05,  0.025,
-                                        0.02, 0.01, 0.005, 0.002, 0.001};
   for (int32_t nu = 1; nu <= 300; ++nu) {
     TStudentTQuantiles row(nu);
-    for (const double area : areas) {
+    for (const long double area : CriticalTProbabilities) {
       const auto p = static_cast<float>(2 * area);
       Same(
           tally, "row" + Args(p, nu), [&] { return row.TwoTailed(p); },

@@ -18,7 +18,6 @@
 #include <QTimer>
 
 #include <cstdlib>
-#include <unistd.h>
 
 using namespace vezaza;
 using vezaza::test::FindText;
@@ -94,11 +93,11 @@ TEST_F(TextViewTest, MissingFileWarnsAndOpensNoWindow) {
   EXPECT_EQ(messages[0].second, "File Not Found!");
 }
 
+// A link to a file of the process file system that has no read operation: file modes would
+// not stop a test run as root.
 TEST_F(TextViewTest, UnreadableFileWarnsAndOpensNoWindow) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "every file is readable for root";
-  const QString path = Write("Locked.Txt", "secret\n");
-  QFile::setPermissions(path, QFileDevice::WriteOwner);
+  const QString path = dir.filePath("Locked.Txt");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/clear_refs"), path));
   EXPECT_FALSE(Show(path, "Locked"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].second, "Cannot read file");
