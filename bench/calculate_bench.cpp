@@ -3,7 +3,7 @@
 // takes), Poisson sums reaching 1547 terms and the binomial with 1547 trials. Each benchmark
 // lays the state out once, as a user would, and then times Calculate alone (reading the
 // fields, the library calls and the redisplay of the answer).
-#include "analysis/analysisstate.h"
+#include "core/analysis/analysisstate.h"
 #include "benchmain.h"
 
 #include <array>

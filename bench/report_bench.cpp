@@ -3,11 +3,11 @@
 // image, on the system locale's default paper. Needs a QGuiApplication for the fonts; without
 // a display it draws on the offscreen platform.
 #include "benchmain.h"
-#include "reports/pagegeometry.h"
-#include "reports/render.h"
-#include "reports/repsys.h"
-#include "reports/statlist.h"
-#include "reports/stattables.h"
+#include "print/pagegeometry.h"
+#include "print/render.h"
+#include "print/repsys.h"
+#include "print/statlist.h"
+#include "print/stattables.h"
 
 #include <QGuiApplication>
 #include <QImage>

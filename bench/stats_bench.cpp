@@ -4,10 +4,10 @@
 // points, cycled through; Boost's algorithms aim at full double precision, ours reproduce the
 // program's single and extended tiers.
 #include "benchmain.h"
-#include "stats/discrete.h"
-#include "stats/gammabeta.h"
-#include "stats/normal.h"
-#include "stats/tfseries.h"
+#include "core/stats/discrete.h"
+#include "core/stats/gammabeta.h"
+#include "core/stats/normal.h"
+#include "core/stats/tfseries.h"
 
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>

@@ -1,7 +1,8 @@
 # vezaza_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT] [LABELS l1])
 # One test executable, registered with CTest as one test. With QT the executable gets the
 # shared main that creates a QApplication (offscreen unless a display is set) and keeps
-# settings in a private temporary folder.
+# settings in a private temporary folder, and the label "gui"; without it the label "pure".
+# LABELS adds more ("slow", "e2e").
 function(vezaza_add_test name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -20,7 +21,10 @@ function(vezaza_add_test name)
     # Tests that move the keyboard focus share one X display: run them one at a time.
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display_focus)
   endif()
-  if(T_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  if(T_QT)
+    list(PREPEND T_LABELS gui)
+  else()
+    list(PREPEND T_LABELS pure)
   endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
 endfunction()

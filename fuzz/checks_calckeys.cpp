@@ -4,10 +4,10 @@
 // failure on, and only after entering the error state.
 #include "fuzzchecks.h"
 
-#include "calculator/engine.h"
-#include "calculator/keys.h"
-#include "controls/numtext.h"
-#include "stats/errors.h"
+#include "core/calculator/engine.h"
+#include "core/calculator/keys.h"
+#include "core/numtext/numtext.h"
+#include "core/stats/errors.h"
 
 #include <cmath>
 #include <iterator>

@@ -7,10 +7,10 @@
 // the rules.
 #include "fuzzchecks.h"
 
-#include "analysis/analysisstate.h"
-#include "analysis/errorreport.h"
-#include "controls/numtext.h"
-#include "stats/errors.h"
+#include "core/analysis/analysisstate.h"
+#include "core/analysis/errorreport.h"
+#include "core/numtext/numtext.h"
+#include "core/stats/errors.h"
 
 #include <array>
 #include <cmath>

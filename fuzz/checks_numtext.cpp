@@ -5,7 +5,7 @@
 // (with a four-digit year), times to the minute.
 #include "fuzzchecks.h"
 
-#include "controls/numtext.h"
+#include "core/numtext/numtext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The program: the application object, then the main window, then the message loop until
 // the main window closes.
-#include "analysis/pdfmainform.h"
+#include "ui/main/pdfmainform.h"
 #include "app/application.h"
 
 #include <QEvent>

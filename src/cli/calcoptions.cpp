@@ -1,8 +1,8 @@
 #include "cli/calcoptions.h"
 
-#include "analysis/errorreport.h"
+#include "core/analysis/errorreport.h"
 #include "cli/command.h"
-#include "reports/statlistrows.h"
+#include "core/reports/statlistrows.h"
 
 #include <cstdlib>
 #include <iostream>

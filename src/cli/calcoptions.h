@@ -4,7 +4,7 @@
 // list reports.
 #pragma once
 
-#include "analysis/analysisstate.h"
+#include "core/analysis/analysisstate.h"
 
 #include <optional>
 #include <string>

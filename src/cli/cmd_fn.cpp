@@ -5,13 +5,13 @@
 // true/false or 1/0. A statistics error prints "EStStatError <code>", any other error its
 // message, on standard error with exit status 1.
 #include "cli/command.h"
-#include "controls/numtext.h"
-#include "stats/discrete.h"
-#include "stats/errors.h"
-#include "stats/fpcheck.h"
-#include "stats/gammabeta.h"
-#include "stats/normal.h"
-#include "stats/tfseries.h"
+#include "core/numtext/numtext.h"
+#include "core/stats/discrete.h"
+#include "core/stats/errors.h"
+#include "core/stats/fpcheck.h"
+#include "core/stats/gammabeta.h"
+#include "core/stats/normal.h"
+#include "core/stats/tfseries.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // i! or the permutations P(N, i) for i = 0 .. N, one a line, as the list window shows them.
 #include "cli/calcoptions.h"
 #include "cli/command.h"
-#include "reports/statlistrows.h"
+#include "core/reports/statlistrows.h"
 
 #include <iostream>
 #include <optional>

@@ -3,12 +3,12 @@
 // display: without one it draws on Qt's offscreen platform.
 #include "cli/calcoptions.h"
 #include "cli/command.h"
-#include "reports/answerreport.h"
-#include "reports/render.h"
-#include "reports/repsys.h"
-#include "reports/statlist.h"
-#include "reports/stattables.h"
-#include "support/sysinfo.h"
+#include "print/answerreport.h"
+#include "print/render.h"
+#include "print/repsys.h"
+#include "print/statlist.h"
+#include "print/stattables.h"
+#include "core/system/sysinfo.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "cli/locale.h"
 
-#include "controls/numtext.h"
+#include "core/numtext/numtext.h"
 
 #include <clocale>
 #include <cstring>

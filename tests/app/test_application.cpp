@@ -2,9 +2,9 @@
 // in the error box (with the full-stop rule) and the program goes on. The test program starts
 // as the program does, with PrepareProgram.
 #include "app/application.h"
-#include "controls/kvtmessages.h"
-#include "stats/errors.h"
-#include "support/testenv.h"
+#include "ui/controls/kvtmessages.h"
+#include "core/stats/errors.h"
+#include "harness/testenv.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // then the tests, which start and end its main window. Under xvfb-run (the test command)
 // the windows go to the xcb platform; without a display every test skips.
 #include "app/application.h"
-#include "support/testenv.h"
+#include "harness/testenv.h"
 #include "e2e/modalscript.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "e2e/program.h"
 
-#include "controls/kvtedit.h"
+#include "ui/controls/kvtedit.h"
 #include "e2e/modalscript.h"
-#include "help/helpwindow.h"
-#include "prefs/preferenceset.h"
-#include "prefs/settingsstore.h"
+#include "ui/help/helpwindow.h"
+#include "core/prefs/preferenceset.h"
+#include "ui/prefs/settingsstore.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -3,7 +3,7 @@
 // as a user does, with key and mouse events on the real widgets of an X display.
 #pragma once
 
-#include "analysis/pdfmainform.h"
+#include "ui/main/pdfmainform.h"
 
 #include <gtest/gtest.h>
 

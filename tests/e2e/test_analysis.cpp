@@ -2,7 +2,7 @@
 // with the keyboard or the mouse, a range type clicked, the values typed, Calculate from
 // Alt+C or the menu, and the answer read from the window. Each answer must be the one
 // vezaza-calc gives for the same inputs and lie near the exact value of the distribution.
-#include "analysis/catalogue.h"
+#include "core/analysis/catalogue.h"
 #include "e2e/modalscript.h"
 #include "e2e/program.h"
 

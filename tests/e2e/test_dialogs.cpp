@@ -1,17 +1,17 @@
 // The windows around the work: preferences with OK and Cancel, the default sets with their
 // confirmation, the about box, the read-me viewer and the help window.
-#include "controls/colour.h"
-#include "controls/qtcolour.h"
+#include "core/numtext/colour.h"
+#include "ui/controls/qtcolour.h"
 #include "e2e/modalscript.h"
 #include "e2e/program.h"
-#include "help/helptopics.h"
-#include "help/helpwindow.h"
-#include "prefs/colourpicker.h"
-#include "prefs/preferenceset.h"
-#include "prefs/prefform.h"
-#include "support/aboutbox.h"
-#include "support/sysinfo.h"
-#include "support/textview.h"
+#include "ui/help/helptopics.h"
+#include "ui/help/helpwindow.h"
+#include "ui/prefs/colourpicker.h"
+#include "core/prefs/preferenceset.h"
+#include "ui/prefs/prefform.h"
+#include "ui/support/aboutbox.h"
+#include "core/system/sysinfo.h"
+#include "ui/support/textview.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,14 +1,14 @@
 // Two program starts in one process: in the first the user changes the preferences and drags
 // the main toolbar to the bottom of the window, then leaves with Alt+F4; the second start
 // shows the same preferences and toolbar places, read back from the settings file.
-#include "controls/colour.h"
-#include "controls/qtcolour.h"
+#include "core/numtext/colour.h"
+#include "ui/controls/qtcolour.h"
 #include "e2e/modalscript.h"
 #include "e2e/program.h"
-#include "prefs/colourpicker.h"
-#include "prefs/preferenceset.h"
-#include "prefs/prefform.h"
-#include "prefs/settingsstore.h"
+#include "ui/prefs/colourpicker.h"
+#include "core/prefs/preferenceset.h"
+#include "ui/prefs/prefform.h"
+#include "ui/prefs/settingsstore.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,17 +1,17 @@
 // The windows the main window opens for work: the calculator beside each field, the three
 // lists through the real prompt, the reports through the setup window into the preview, and
 // the graph window that follows the answer.
-#include "calculator/calcform.h"
-#include "controls/kvtedit.h"
+#include "ui/calculator/calcform.h"
+#include "ui/controls/kvtedit.h"
 #include "e2e/modalscript.h"
 #include "e2e/program.h"
-#include "graph/graphwindow.h"
-#include "reports/pageview.h"
-#include "reports/previewform.h"
-#include "reports/setupform.h"
-#include "reports/statlistform.h"
-#include "reports/statlistrows.h"
-#include "reports/waitform.h"
+#include "ui/graph/graphwindow.h"
+#include "ui/reports/pageview.h"
+#include "ui/reports/previewform.h"
+#include "ui/reports/setupform.h"
+#include "ui/reports/statlistform.h"
+#include "core/reports/statlistrows.h"
+#include "ui/reports/waitform.h"
 
 #include <QAbstractItemModel>
 #include <QInputDialog>

@@ -3,8 +3,8 @@
 // the files damaged as text, and every message box the program shows recorded.
 #pragma once
 
-#include "controls/kvtmessages.h"
-#include "prefs/preferenceset.h"
+#include "ui/controls/kvtmessages.h"
+#include "core/prefs/preferenceset.h"
 
 #include <QByteArray>
 #include <QDateTime>

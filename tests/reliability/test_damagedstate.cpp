@@ -2,16 +2,16 @@
 // folder it cannot write; missing, unreadable and junk text documents. Nothing here may end
 // in a crash or an error box: what cannot be read keeps its default, what cannot be written
 // is let go without a word, and a document that cannot be shown says so in its own warning.
-#include "analysis/calculate_fixture.h"
-#include "analysis/commandguard.h"
-#include "analysis/pdfmainform.h"
-#include "calculator/calcform.h"
-#include "calculator/calcsettings.h"
-#include "prefs/preferences.h"
+#include "core/analysis/calculate_fixture.h"
+#include "ui/main/commandguard.h"
+#include "ui/main/pdfmainform.h"
+#include "ui/calculator/calcform.h"
+#include "ui/calculator/calcsettings.h"
+#include "ui/prefs/preferences.h"
 #include "reliability/damagedstate.h"
 #include "reliability/modaldriver.h"
-#include "support/sysinfo.h"
-#include "support/textview.h"
+#include "core/system/sysinfo.h"
+#include "ui/support/textview.h"
 
 #include <QDir>
 #include <QFile>

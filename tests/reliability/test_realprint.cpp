@@ -3,16 +3,16 @@
 // each job to a file that pdftotext reads back. The setup window is driven with mouse clicks
 // as a user would. Also: no scheduler at all, a scheduler that stops between two reports or
 // after Printer was chosen, and one that starts after the program made its printer object.
-#include "analysis/analysisstate.h"
-#include "analysis/calculate_fixture.h"
-#include "controls/kvtmessages.h"
+#include "core/analysis/analysisstate.h"
+#include "core/analysis/calculate_fixture.h"
+#include "ui/controls/kvtmessages.h"
 #include "reliability/cupsscheduler.h"
 #include "reliability/modaldriver.h"
-#include "reports/answerreport.h"
-#include "reports/previewform.h"
-#include "reports/reportwindows.h"
-#include "reports/setupform.h"
-#include "reports/stattables.h"
+#include "print/answerreport.h"
+#include "ui/reports/previewform.h"
+#include "ui/reports/reportwindows.h"
+#include "ui/reports/setupform.h"
+#include "print/stattables.h"
 
 #include <QElapsedTimer>
 #include <QFile>

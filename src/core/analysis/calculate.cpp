@@ -1,0 +1,335 @@
+// The Calculate command: reads the fields, calls the statistics library once or twice,
+// combines the results by the range type and stores the answer.
+//
+// Forward continuous distributions: c = F(A), and for two-bound ranges e = F(max(A, B));
+// the answer by range group is 0, c, 1 - c, e - c or c + (1 - e). Strict and non-strict
+// inequalities coincide. Inverse distributions solve for the missing end whose tail
+// probability meets a target built from the typed probability p and, for two-bound ranges,
+// the lower-tail probability C of the given end. The discrete distributions have a row per
+// range type (calculate_discrete.cpp).
+//
+// Two tiers answer the same rows: the classic statistics library, and with HighPrecision the
+// long double functions of Boost.Math (calculate_hp.cpp), which take the upper tails and
+// the "outside" sums from upper tails computed directly.
+//
+// Inputs that no distribution accepts are refused here, before the library is called, so a
+// failure is never shown as an answer. Limits that belong to the classic library alone (a
+// standard deviation within 1e-10 of 0, one that is 0 as a 32-bit float) do not hold in the
+// high-precision tier.
+#include "core/analysis/analysisstate.h"
+#include "core/analysis/calculate_internal.h"
+#include "core/numtext/numtext.h"
+#include "core/stats/errors.h"
+#include "core/stats/fpcheck.h"
+#include "core/stats/gammabeta.h"
+#include "core/stats/normal.h"
+#include "core/stats/tfseries.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace vezaza {
+
+namespace calc {
+
+void Refuse(const char *message) {
+  throw EGeneralError(message);
+}
+
+void StoreAnswer(AnalysisState &s, long double value) {
+  s.AnswerValue = value;
+  s.Answer.SetAsFloat(value);
+  s.Answer.Redisplay();
+}
+
+} // namespace calc
+
+namespace {
+
+using calc::icInsideFixA, calc::icInsideFixB, calc::icLower, calc::icOutsideFixA,
+    calc::icOutsideFixB, calc::icUpper;
+using calc::NoValue;
+using calc::Refuse;
+using calc::TInverseCase;
+using calc::TwoBounds;
+using Forward = std::function<long double(long double)>;
+
+float Single(long double x) {
+  return fp::ToSingle(x);
+}
+
+// The forward rule shared by every continuous distribution and both tiers: A first, then
+// B' = max(A, B) for the two-bound ranges (range types 5 to 12).
+long double ForwardAnswer(int rangeType, long double a, long double b, const calc::TTails &t) {
+  switch (RangeGroup(rangeType)) {
+  case rgPoint:
+    return 0; // P(X = A) is 0 for a continuous distribution: nothing is evaluated
+  case rgLower:
+    return t.Lower(a);
+  case rgUpper:
+    return t.Upper(a);
+  case rgInside:
+    return t.Between(a, std::max(a, b));
+  default: {
+    const long double c = t.Lower(a);
+    const long double u = t.Upper(std::max(a, b));
+    return c + u;
+  }
+  }
+}
+
+// The classic tails: everything from F(x) = P(X <= x), so the answers are c, 1 - c, e - c and
+// c + (1 - e) with c = F(A) evaluated before e = F(B').
+calc::TTails ClassicTails(const Forward &F) {
+  calc::TTails t;
+  t.Lower = F;
+  t.Upper = [F](long double x) { return 1 - F(x); };
+  t.Between = [F](long double a, long double b) {
+    const long double c = F(a);
+    const long double e = F(b);
+    return e - c;
+  };
+  return t;
+}
+
+// The row's call for each range group and fixed end of an inverse distribution, given the
+// typed probability p and the lower-tail probability C of the given end (computed only for
+// two-bound ranges). Each returns the target it hands on, already checked.
+TInverseCase InverseCase(int rangeType, int fixEnd) {
+  switch (RangeGroup(rangeType)) {
+  case rgLower:
+    return icLower;
+  case rgUpper:
+    return icUpper;
+  case rgInside:
+    return fixEnd == feFixA ? icInsideFixA : icInsideFixB;
+  default:
+    return fixEnd == feFixA ? icOutsideFixA : icOutsideFixB;
+  }
+}
+
+// A target the inverse function is handed must be a probability.
+long double CheckedTarget(long double target) {
+  if (!(target >= 0 && target <= 1))
+    Refuse(NoValue);
+  return target;
+}
+
+// clang-format off
+// Inverse Normal: lower-tail inverse for the lower targets, upper-tail for the upper ones.
+long double InverseNormalRow(AnalysisState &s, TInverseCase k, long double p) {
+  const long double mean = s.Mean.AsFloat(), sd = s.SDev.AsFloat();
+  long double C = 0;
+  if (TwoBounds(k))
+    C = NormalProbability(mean, sd, s.B.AsFloat());
+  long double target = 0;
+  bool left = true;
+  switch (k) {
+  case icLower: target = p; break;
+  case icUpper: target = p; left = false; break;
+  case icInsideFixA: target = C + p; break;
+  case icInsideFixB: target = (1 - C) + p; left = false; break;
+  case icOutsideFixA: target = p - C; left = false; break;
+  case icOutsideFixB: target = p - (1 - C); break;
+  }
+  // The normal distribution has no end: probabilities 0 and 1 have no finite answer.
+  if (CheckedTarget(target) == 0 || target == 1)
+    Refuse(NoValue);
+  return InverseNormal(mean, sd, target, left);
+}
+
+// Inverse LogNormal: always the lower-tail target; its support stops at 0.
+long double InverseLogNormalRow(AnalysisState &s, TInverseCase k, long double p) {
+  const float mean = Single(s.Mean.AsFloat()), sd = Single(s.SDev.AsFloat());
+  long double C = 0;
+  if (TwoBounds(k))
+    C = LogNormalProbability(Single(s.B.AsFloat()), mean, sd);
+  long double target = 0;
+  switch (k) {
+  case icLower: target = p; break;
+  case icUpper: target = 1 - p; break;
+  case icInsideFixA: target = C + p; break;
+  case icInsideFixB: target = C - p; break;
+  case icOutsideFixA: target = 1 - (p - C); break;
+  case icOutsideFixB: target = p - (1 - C); break;
+  }
+  const float searched = Single(CheckedTarget(target));
+  if (searched == 0)
+    return 0;
+  if (searched == 1)
+    Refuse(NoValue);
+  return InverseLogNormal(searched, mean, sd);
+}
+
+// Inverse Student t: lower- or upper-tail inverse; both hand a doubled tail probability to
+// the two-tailed search, which has no answer for 0.
+long double InverseStudentTRow(AnalysisState &s, TInverseCase k, long double p, int nu) {
+  long double C = 0;
+  if (TwoBounds(k))
+    C = StudentTProbability(nu, s.B.AsFloat());
+  long double target = 0;
+  bool upper = false;
+  switch (k) {
+  case icLower: target = p; break;
+  case icUpper: target = p; upper = true; break;
+  case icInsideFixA: target = C + p; break;
+  case icInsideFixB: target = (1 - C) + p; upper = true; break;
+  case icOutsideFixA: target = p - C; upper = true; break;
+  case icOutsideFixB: target = p - (1 - C); break;
+  }
+  CheckedTarget(target);
+  const float handed = Single(target > 0.5L ? (1 - target) * 2 : target * 2);
+  if (handed == 0)
+    Refuse(NoValue);
+  return upper ? InverseStudentTUpper(nu, target) : InverseStudentT(nu, target);
+}
+
+// The upper-tail searches of chi-squared and F: a target of 1 is the support's end (the
+// library answers 0); a target of 0 has no finite answer.
+float UpperTailTarget(long double target) {
+  const float searched = Single(CheckedTarget(target));
+  if (searched == 0)
+    Refuse(NoValue);
+  return searched;
+}
+
+long double InverseChiSquaredRow(AnalysisState &s, TInverseCase k, long double p, int nu) {
+  long double Q = 0;
+  if (TwoBounds(k))
+    Q = ChiSquaredUpperTail(Single(s.B.AsFloat()), nu);
+  long double target = 0;
+  switch (k) {
+  case icLower: target = 1 - p; break;
+  case icUpper: target = p; break;
+  case icInsideFixA: target = Q - p; break;
+  case icInsideFixB: target = Q + p; break;
+  case icOutsideFixA: target = p - (1 - Q); break;
+  case icOutsideFixB: target = 1 - (p - Q); break;
+  }
+  return InverseChiSquaredUpperTail(UpperTailTarget(target), nu);
+}
+
+long double InverseFRow(AnalysisState &s, TInverseCase k, long double p, int nu1, int nu2) {
+  long double C = 0;
+  if (TwoBounds(k))
+    C = FProbability(static_cast<uint32_t>(nu1), static_cast<uint32_t>(nu2), s.B.AsFloat());
+  long double target = 0;
+  switch (k) {
+  case icLower: target = 1 - p; break;
+  case icUpper: target = p; break;
+  case icInsideFixA: target = (1 - C) - p; break;
+  case icInsideFixB: target = (p + 1) - C; break;
+  case icOutsideFixA: target = p - C; break;
+  case icOutsideFixB: target = 1 - (p - (1 - C)); break;
+  }
+  return InverseFUpperTail(UpperTailTarget(target), nu1, nu2);
+}
+// clang-format on
+
+// Checks that hold for every range type, before anything is evaluated.
+void CheckParameters(AnalysisState &s) {
+  const int d = s.Distribution;
+  const bool hp = s.HighPrecision;
+  if (d == dkNormal || d == dkInverseNormal) {
+    const long double sd = s.SDev.AsFloat();
+    if (hp ? !(sd > 0) : sd <= 0 || RealIsZero(sd))
+      Refuse("Standard Deviation must be > 0");
+  } else if (d == dkLogNormal || d == dkInverseLogNormal) {
+    const long double sd = s.SDev.AsFloat();
+    if (hp ? !(sd > 0) : Single(sd) <= 0)
+      Refuse("Standard Deviation must be > 0");
+  } else if (d == dkExponential) {
+    if (s.Mean.AsFloat() <= 0)
+      Refuse("Mean must be > 0");
+  } else if (d >= dkStudentT && d <= dkInverseChiSquared) {
+    if (s.Mean.AsInteger() < 1)
+      Refuse("Degrees of Freedom must be > 0");
+  } else if (d == dkF || d == dkInverseF) {
+    // The F series take their counts as unsigned: a negative count would become four
+    // billion degrees of freedom. A count of 0 keeps the classic library's own error.
+    const int lowest = hp ? 1 : 0;
+    if (s.Mean.AsInteger() < lowest || s.SDev.AsInteger() < lowest)
+      Refuse("Degrees of Freedom must be > 0");
+  }
+  if (IsInverse(d)) {
+    const long double p = s.A.AsFloat();
+    if (!(p >= 0 && p <= 1))
+      Refuse(NoValue);
+  }
+}
+
+long double InverseAnswer(AnalysisState &s) {
+  if (RangeGroup(s.RangeType) == rgPoint)
+    return 0;
+  const TInverseCase k = InverseCase(s.RangeType, s.FixEnd);
+  const long double p = s.A.AsFloat();
+  if (s.HighPrecision)
+    return calc::HighPrecisionInverse(s, k, p);
+  switch (s.Distribution) {
+  case dkInverseNormal:
+    return InverseNormalRow(s, k, p);
+  case dkInverseLogNormal:
+    return InverseLogNormalRow(s, k, p);
+  case dkInverseStudentT:
+    return InverseStudentTRow(s, k, p, s.Mean.AsInteger());
+  case dkInverseChiSquared:
+    return InverseChiSquaredRow(s, k, p, s.Mean.AsInteger());
+  default:
+    return InverseFRow(s, k, p, s.Mean.AsInteger(), s.SDev.AsInteger());
+  }
+}
+
+// F(x) = P(X <= x) of a forward continuous distribution.
+Forward ForwardFunction(AnalysisState &s) {
+  switch (s.Distribution) {
+  case dkNormal: {
+    const long double mean = s.Mean.AsFloat(), sd = s.SDev.AsFloat();
+    return [=](long double x) { return NormalProbability(mean, sd, x); };
+  }
+  case dkExponential: {
+    const long double mean = s.Mean.AsFloat();
+    return [=](long double x) {
+      const long double r = ExponentialProbability(mean, x);
+      if (r == -1)
+        throw EOverflow(); // the library's sign of an arithmetic failure
+      return r;
+    };
+  }
+  case dkLogNormal: {
+    const float mean = Single(s.Mean.AsFloat()), sd = Single(s.SDev.AsFloat());
+    return [=](long double x) -> long double { return LogNormalProbability(Single(x), mean, sd); };
+  }
+  case dkStudentT: {
+    const int nu = s.Mean.AsInteger();
+    return [=](long double x) { return StudentTProbability(nu, x); };
+  }
+  case dkChiSquared: {
+    const int nu = s.Mean.AsInteger();
+    return [=](long double x) -> long double { return 1 - ChiSquaredUpperTail(Single(x), nu); };
+  }
+  default: {
+    const auto nu1 = static_cast<uint32_t>(s.Mean.AsInteger());
+    const auto nu2 = static_cast<uint32_t>(s.SDev.AsInteger());
+    return [=](long double x) { return FProbability(nu1, nu2, x); };
+  }
+  }
+}
+
+} // namespace
+
+bool AnalysisState::Calculate() {
+  if (IsDiscrete(Distribution))
+    return calc::CalculateDiscrete(*this);
+  CheckParameters(*this);
+  long double answer = 0;
+  if (IsInverse(Distribution))
+    answer = InverseAnswer(*this);
+  else
+    answer = ForwardAnswer(RangeType, A.AsFloat(), B.AsFloat(),
+                           HighPrecision ? calc::HighPrecisionTails(*this)
+                                         : ClassicTails(ForwardFunction(*this)));
+  calc::StoreAnswer(*this, answer);
+  return true;
+}
+
+} // namespace vezaza

@@ -1,0 +1,455 @@
+#include "core/analysis/highprecision.h"
+
+#include "core/numtext/numtext.h"
+#include "core/stats/errors.h"
+
+#include <boost/math/constants/constants.hpp>
+#include <boost/math/distributions/binomial.hpp>
+#include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/complement.hpp>
+#include <boost/math/distributions/exponential.hpp>
+#include <boost/math/distributions/fisher_f.hpp>
+#include <boost/math/distributions/lognormal.hpp>
+#include <boost/math/distributions/normal.hpp>
+#include <boost/math/distributions/poisson.hpp>
+#include <boost/math/distributions/students_t.hpp>
+#include <boost/math/special_functions/beta.hpp>
+#include <boost/math/special_functions/gamma.hpp>
+#include <boost/math/tools/toms748_solve.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace vezaza {
+
+namespace hp {
+
+namespace {
+
+namespace bm = boost::math;
+namespace pol = boost::math::policies;
+
+// Errors are thrown, to be translated by Guarded; a result below the smallest long double is
+// 0; long double arguments are computed in long double, with no promotion.
+using Policy =
+    pol::policy<pol::domain_error<pol::throw_on_error>, pol::pole_error<pol::throw_on_error>,
+                pol::overflow_error<pol::throw_on_error>,
+                pol::evaluation_error<pol::throw_on_error>, pol::underflow_error<pol::ignore_error>,
+                pol::denorm_error<pol::ignore_error>, pol::promote_float<false>,
+                pol::promote_double<false>>;
+
+using Real = long double;
+constexpr Real Infinity = std::numeric_limits<Real>::infinity();
+const Real Pi = bm::constants::pi<Real>();
+
+// Runs f, raising the library's errors as the program's own.
+template <class F> auto Guarded(F &&f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (const bm::evaluation_error &) {
+    RaiseStatError(seConvergence);
+  } catch (const std::overflow_error &) {
+    throw EOverflow();
+  } catch (const std::domain_error &) {
+    RaiseStatError(seArgument);
+  }
+}
+
+// A quantile that does not fit long double is an overflow, not an answer.
+Real Finite(Real x) {
+  if (!std::isfinite(x))
+    throw EOverflow();
+  return x;
+}
+
+// ---- Continuous distributions of Boost.Math ----
+
+// X = Scale * Y with Y of the Boost distribution D; Start is where the support of X starts.
+template <class D> class TBoostContinuous : public TContinuous {
+public:
+  TBoostContinuous(D d, Real start, Real scale = 1) : d_(d), start_(start), scale_(scale) {}
+  Real SupportStart() const override { return start_; }
+
+protected:
+  Real LowerTail(Real x) const override { return x <= start_ ? 0 : bm::cdf(d_, x / scale_); }
+  Real UpperTail(Real x) const override {
+    return x <= start_ ? 1 : bm::cdf(bm::complement(d_, x / scale_));
+  }
+  Real Pdf(Real x) const override { return x <= start_ ? 0 : bm::pdf(d_, x / scale_) / scale_; }
+  Real LowerQuantile(Real p) const override { return scale_ * bm::quantile(d_, p); }
+  Real UpperTailQuantile(Real q) const override {
+    return scale_ * bm::quantile(bm::complement(d_, q));
+  }
+  const D &Dist() const { return d_; }
+
+private:
+  D d_;
+  Real start_;
+  Real scale_;
+};
+
+using TNormalDist = bm::normal_distribution<Real, Policy>;
+using TLogNormalDist = bm::lognormal_distribution<Real, Policy>;
+using TExponentialDist = bm::exponential_distribution<Real, Policy>;
+using TStudentDist = bm::students_t_distribution<Real, Policy>;
+using TChiSquaredDist = bm::chi_squared_distribution<Real, Policy>;
+using TFisherDist = bm::fisher_f_distribution<Real, Policy>;
+
+// Normal: P(X <= x) - 1/2 = erf(z / sqrt 2) / 2 with z = (x - mean) / sd.
+class TNormal : public TBoostContinuous<TNormalDist> {
+public:
+  TNormal(Real mean, Real sd) : TBoostContinuous(TNormalDist(mean, sd), -Infinity) {}
+
+protected:
+  Real FromCentre(Real x) const override {
+    const Real z = (x - Dist().mean()) / Dist().standard_deviation();
+    return bm::erf(z / bm::constants::root_two<Real>(), Policy()) / 2;
+  }
+};
+
+// Student t: P(abs(T) <= t) is the regularized incomplete beta function I(1/2, nu/2) at
+// t^2 / (nu + t^2).
+class TStudent : public TBoostContinuous<TStudentDist> {
+public:
+  explicit TStudent(Real degrees) : TBoostContinuous(TStudentDist(degrees), -Infinity) {}
+
+protected:
+  Real FromCentre(Real t) const override {
+    const Real nu = Dist().degrees_of_freedom(), t2 = t * t;
+    const Real half = bm::ibeta(0.5L, nu / 2, t2 / (nu + t2), Policy()) / 2;
+    return t < 0 ? -half : half;
+  }
+};
+
+// Chi-squared. For many degrees of freedom and a bound far below them the library's series
+// overflows in the gamma function on its way to a lower tail that is far below the smallest
+// long double; that tail is 0 (and the upper tail 1). P(a, y) <= y^a e^-y / Gamma(a + 1) *
+// (a + 1) / (a + 1 - y) for y < a + 1 (the series 6.5.29 of Abramowitz and Stegun, its
+// terms falling at least by y / (a + 1)).
+class TChiSquared : public TBoostContinuous<TChiSquaredDist> {
+public:
+  explicit TChiSquared(Real degrees) : TBoostContinuous(TChiSquaredDist(degrees), 0) {}
+
+protected:
+  Real LowerTail(Real x) const override {
+    return OrWhenUnderflowing(x, 0, [&] { return TBoostContinuous::LowerTail(x); });
+  }
+  Real UpperTail(Real x) const override {
+    return OrWhenUnderflowing(x, 1, [&] { return TBoostContinuous::UpperTail(x); });
+  }
+  Real Pdf(Real x) const override {
+    return OrWhenUnderflowing(x, 0, [&] { return TBoostContinuous::Pdf(x); });
+  }
+
+private:
+  // The library's value at x, or the given limit where the library overflows on the way to
+  // a lower tail below the smallest long double.
+  template <class Fn> Real OrWhenUnderflowing(Real x, Real limit, Fn value) const {
+    try {
+      return value();
+    } catch (const std::overflow_error &) {
+      if (!LowerTailUnderflows(x))
+        throw;
+      return limit;
+    }
+  }
+
+  bool LowerTailUnderflows(Real x) const {
+    const Real a = Dist().degrees_of_freedom() / 2, y = x / 2;
+    if (!(y < a / 2))
+      return false;
+    const Real logBound = a * std::log(y) - y - bm::lgamma(a + 1, Policy()) + std::log(2.0L);
+    return logBound < std::log(std::numeric_limits<Real>::denorm_min());
+  }
+};
+
+// Student t with 1 degree of freedom, the Cauchy distribution, in closed form: the library's
+// incomplete beta function with both parameters 1/2 computes the upper tail from 1 - x and
+// loses the small digits of a tail near the centre.
+class TCauchy : public TContinuous {
+public:
+  Real SupportStart() const override { return -Infinity; }
+
+protected:
+  // P(X <= x) = atan(1 / -x) / pi for x <= 0.
+  Real LowerTail(Real x) const override {
+    return x <= 0 ? std::atan2(1.0L, -x) / Pi : 1 - std::atan2(1.0L, x) / Pi;
+  }
+  Real UpperTail(Real x) const override { return LowerTail(-x); }
+  Real Pdf(Real x) const override { return 1 / (Pi * (1 + x * x)); }
+  Real FromCentre(Real x) const override { return std::atan(x) / Pi; }
+  // p - 1/2 is exact for p >= 1/4.
+  Real LowerQuantile(Real p) const override {
+    return p >= 0.25L ? std::tan(Pi * (p - 0.5L)) : -1 / std::tan(Pi * p);
+  }
+  Real UpperTailQuantile(Real q) const override { return -LowerQuantile(q); }
+};
+
+// F with 1 and 1 degrees of freedom: the square of a Cauchy variable, in closed form for the
+// same reason. P(X <= x) = 2 atan(sqrt(x)) / pi.
+class TFOneOne : public TContinuous {
+public:
+  Real SupportStart() const override { return 0; }
+
+protected:
+  Real LowerTail(Real x) const override {
+    return x <= 0 ? 0 : 2 * std::atan2(std::sqrt(x), 1.0L) / Pi;
+  }
+  Real UpperTail(Real x) const override {
+    return x <= 0 ? 1 : 2 * std::atan2(1.0L, std::sqrt(x)) / Pi;
+  }
+  Real Pdf(Real x) const override { return x <= 0 ? 0 : 1 / (Pi * std::sqrt(x) * (1 + x)); }
+  Real LowerQuantile(Real p) const override {
+    const Real t = std::tan(Pi * p / 2);
+    return t * t;
+  }
+  Real UpperTailQuantile(Real q) const override {
+    const Real t = 1 / std::tan(Pi * q / 2);
+    return t * t;
+  }
+};
+
+// Solves tail(x) = t for x > 0 on the scale u = ln x, where ln tail(e^u) rises with u
+// (rising) or falls: widens a bracket from x = 1, then TOMS 748. An answer below the smallest
+// long double is 0.
+Real SolvePositive(const std::function<Real(Real)> &tail, Real t, bool rising) {
+  constexpr Real Deep = -1e6L; // stands for ln 0
+  const Real logT = std::log(t);
+  const auto g = [&](Real u) {
+    const Real v = tail(std::exp(u));
+    const Real d = (v > 0 ? std::log(v) : Deep) - logT;
+    return rising ? d : -d;
+  };
+  const Real limit = std::log(std::numeric_limits<Real>::max());
+  Real lo = -1, hi = 1, glo = g(lo), ghi = g(hi);
+  for (Real step = 2; glo > 0; step *= 2) {
+    if (lo < -limit)
+      return 0;
+    lo -= step;
+    glo = g(lo);
+  }
+  for (Real step = 2; ghi < 0; step *= 2) {
+    if (hi > limit)
+      throw EOverflow();
+    hi += step;
+    ghi = g(hi);
+  }
+  const auto close = [](Real a, Real b) {
+    return std::fabs(a - b) <= 8 * std::numeric_limits<Real>::epsilon() *
+                                   std::max(1.0L, std::min(std::fabs(a), std::fabs(b)));
+  };
+  std::uintmax_t iterations = 300;
+  const auto r = bm::tools::toms748_solve(g, lo, hi, glo, ghi, close, iterations, Policy());
+  if (!close(r.first, r.second))
+    RaiseStatError(seConvergence);
+  return std::exp((r.first + r.second) / 2);
+}
+
+// F by the incomplete beta function with a = m/2, b = n/2: X = (n/m) B/(1 - B) for B
+// beta(a, b). The quantiles keep both B and 1 - B from the inverse, and the upper one inverts
+// I(b, a) at the small probability itself, so neither loses digits to a 1 - B near 0. Where
+// the inverse gives up (very small probabilities), the distribution function is solved
+// directly.
+class TFisher : public TBoostContinuous<TFisherDist> {
+public:
+  TFisher(Real m, Real n) : TBoostContinuous(TFisherDist(m, n), 0), m_(m), n_(n) {}
+
+protected:
+  Real LowerQuantile(Real p) const override {
+    try {
+      Real y = 0;
+      const Real x = bm::ibeta_inv(m_ / 2, n_ / 2, p, &y, Policy());
+      return Ratio(x, y);
+    } catch (const bm::evaluation_error &) {
+      return SolvePositive([this](Real f) { return LowerTail(f); }, p, true);
+    }
+  }
+  Real UpperTailQuantile(Real q) const override {
+    try {
+      Real x = 0;
+      const Real y = bm::ibeta_inv(n_ / 2, m_ / 2, q, &x, Policy());
+      return Ratio(x, y);
+    } catch (const bm::evaluation_error &) {
+      return SolvePositive([this](Real f) { return UpperTail(f); }, q, false);
+    }
+  }
+
+private:
+  Real Ratio(Real x, Real y) const { return (n_ * x) / (m_ * y); }
+  Real m_, n_;
+};
+
+// ---- Discrete distributions ----
+
+// X always m.
+class TPointMass : public TDiscrete {
+public:
+  explicit TPointMass(std::int64_t m) : m_(m) {}
+  Real Point(std::int64_t k) const override { return k == m_ ? 1 : 0; }
+  Real Less(std::int64_t k) const override { return m_ < k ? 1 : 0; }
+  Real Greater(std::int64_t k) const override { return m_ > k ? 1 : 0; }
+
+private:
+  std::int64_t m_;
+};
+
+// A Boost distribution on 0..last (last infinite for Poisson). Counts up to 2^63 are exact
+// in long double.
+template <class D> class TBoostDiscrete : public TDiscrete {
+public:
+  TBoostDiscrete(D d, Real last) : d_(d), last_(last) {}
+  Real Point(std::int64_t k) const override {
+    return Guarded([&]() -> Real {
+      const Real x = static_cast<Real>(k);
+      return k < 0 || x > last_ ? 0 : bm::pdf(d_, x);
+    });
+  }
+  // P(X < k) = P(X <= k - 1).
+  Real Less(std::int64_t k) const override {
+    return Guarded([&]() -> Real {
+      const Real x = static_cast<Real>(k);
+      if (k <= 0)
+        return 0;
+      return x > last_ ? 1 : bm::cdf(d_, x - 1);
+    });
+  }
+  // P(X > k), the upper tail itself.
+  Real Greater(std::int64_t k) const override {
+    return Guarded([&]() -> Real {
+      const Real x = static_cast<Real>(k);
+      if (k < 0)
+        return 1;
+      return x >= last_ ? 0 : bm::cdf(bm::complement(d_, x));
+    });
+  }
+
+private:
+  D d_;
+  Real last_;
+};
+
+using TBinomialDist = bm::binomial_distribution<Real, Policy>;
+using TPoissonDist = bm::poisson_distribution<Real, Policy>;
+
+} // namespace
+
+// ---- The public entry points ----
+
+Real TContinuous::Lower(Real x) const {
+  return Guarded([&] { return LowerTail(x); });
+}
+
+Real TContinuous::Upper(Real x) const {
+  return Guarded([&] { return UpperTail(x); });
+}
+
+Real TContinuous::Between(Real a, Real b) const {
+  return Guarded([&]() -> Real {
+    const Real la = LowerTail(a), lb = LowerTail(b);
+    if (std::fabs(la - 0.5L) < 0.25L && std::fabs(lb - 0.5L) < 0.25L)
+      return FromCentre(b) - FromCentre(a);
+    if (std::min(la, lb) > 0.5L)
+      return UpperTail(a) - UpperTail(b);
+    return lb - la;
+  });
+}
+
+Real TContinuous::Density(Real x) const {
+  return Guarded([&] { return Pdf(x); });
+}
+
+Real TContinuous::Quantile(Real p) const {
+  if (!(p >= 0 && p <= 1))
+    RaiseStatError(seArgument);
+  if (p == 0)
+    return SupportStart();
+  if (p == 1)
+    return Infinity;
+  return Finite(Guarded([&] { return p <= 0.5L ? LowerQuantile(p) : UpperTailQuantile(1 - p); }));
+}
+
+Real TContinuous::UpperQuantile(Real q) const {
+  if (!(q >= 0 && q <= 1))
+    RaiseStatError(seArgument);
+  if (q == 0)
+    return Infinity;
+  if (q == 1)
+    return SupportStart();
+  return Finite(Guarded([&] { return q <= 0.5L ? UpperTailQuantile(q) : LowerQuantile(1 - q); }));
+}
+
+std::unique_ptr<TContinuous> Normal(Real mean, Real sd) {
+  return Guarded([&] { return std::make_unique<TNormal>(mean, sd); });
+}
+
+std::unique_ptr<TContinuous> LogNormal(Real mean, Real sd) {
+  return std::make_unique<TBoostContinuous<TLogNormalDist>>(
+      Guarded([&] { return TLogNormalDist(mean, sd); }), 0);
+}
+
+std::unique_ptr<TContinuous> Exponential(Real mean) {
+  if (!(mean > 0) || !std::isfinite(mean))
+    RaiseStatError(seArgument);
+  return std::make_unique<TBoostContinuous<TExponentialDist>>(TExponentialDist(1), 0, mean);
+}
+
+std::unique_ptr<TContinuous> StudentT(Real degrees) {
+  if (degrees == 1)
+    return std::make_unique<TCauchy>();
+  return Guarded([&] { return std::make_unique<TStudent>(degrees); });
+}
+
+std::unique_ptr<TContinuous> ChiSquared(Real degrees) {
+  return Guarded([&] { return std::make_unique<TChiSquared>(degrees); });
+}
+
+std::unique_ptr<TContinuous> FDistribution(Real numerator, Real denominator) {
+  if (numerator == 1 && denominator == 1)
+    return std::make_unique<TFOneOne>();
+  return Guarded([&] { return std::make_unique<TFisher>(numerator, denominator); });
+}
+
+std::unique_ptr<TDiscrete> Binomial(std::int64_t trials, Real p) {
+  if (trials < 0 || !(p >= 0 && p <= 1))
+    RaiseStatError(seArgument);
+  if (p == 0 || trials == 0)
+    return std::make_unique<TPointMass>(0);
+  if (p == 1)
+    return std::make_unique<TPointMass>(trials);
+  const Real n = static_cast<Real>(trials);
+  return std::make_unique<TBoostDiscrete<TBinomialDist>>(TBinomialDist(n, p), n);
+}
+
+std::unique_ptr<TDiscrete> Poisson(Real lambda) {
+  if (lambda == 0)
+    return std::make_unique<TPointMass>(0);
+  return std::make_unique<TBoostDiscrete<TPoissonDist>>(
+      Guarded([&] { return TPoissonDist(lambda); }), Infinity);
+}
+
+} // namespace hp
+
+std::string FalseZeroText(long double value, int decimals) {
+  if (value == 0 || !std::isfinite(value))
+    return {};
+  const std::string shown = RealToFixedText(value, decimals);
+  if (shown.empty() || shown.find_first_of("123456789") != std::string::npos)
+    return {};
+  char digits[64];
+  const auto written =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 7);
+  std::string text(digits, written.ptr);
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos)
+    text[point] = FormatSettings().DecimalSeparator;
+  return text;
+}
+
+std::string FalseZeroNote(long double value, int decimals) {
+  const std::string text = FalseZeroText(value, decimals);
+  return text.empty() ? text : "Answer = " + text;
+}
+
+} // namespace vezaza

@@ -1,0 +1,519 @@
+#include "core/calculator/engine.h"
+
+#include "core/numtext/numtext.h"
+#include "core/stats/errors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace vezaza {
+
+namespace {
+
+// Strength of every operator code: + and - low, * and / middle, %, ^ and root high. The
+// bracket marker has none: every operator binds tighter than an open bracket.
+struct TOperatorStrength {
+  TCalcOperator code;
+  int strength;
+};
+constexpr TOperatorStrength OperatorTable[] = {
+    {opAdd, 1},     {opSubtract, 1}, {opMultiply, 2}, {opDivide, 2},
+    {opPercent, 3}, {opPower, 3},    {opRoot, 3},     {opBracket, 0},
+};
+
+constexpr int Strength(TCalcOperator op) {
+  for (const auto &row : OperatorTable)
+    if (row.code == op)
+      return row.strength;
+  return 0;
+}
+
+// The 80-bit constants: pi rounded to 64 significant bits (mantissa C90FDAA22168C235) and
+// e computed in extended precision.
+constexpr long double PiValue = std::numbers::pi_v<long double>;
+const long double EValue = std::exp(1.0L);
+
+// Every result that is not a finite number is a failure: not-a-number comes from an
+// invalid operation, an infinity from overflow of the 80-bit range.
+long double Finite(long double y) {
+  if (std::isnan(y))
+    throw EInvalidOp();
+  if (std::isinf(y))
+    throw EOverflow();
+  return y;
+}
+
+// The logarithm of 0 is a division by zero, of a negative number an invalid operation.
+void CheckLogArgument(long double x) {
+  if (x == 0)
+    throw EZeroDivide();
+  if (x < 0)
+    throw EInvalidOp();
+}
+
+long double NaturalLog(long double x) {
+  CheckLogArgument(x);
+  return std::log(x);
+}
+
+// base raised to a whole exponent by repeated squaring; the reciprocal for a negative one.
+long double IntegerPower(long double base, std::int64_t n) {
+  std::uint64_t k = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
+  long double result = 1;
+  long double square = base;
+  while (k != 0) {
+    if (k & 1)
+      result = Finite(result * square);
+    k >>= 1;
+    if (k != 0)
+      square = Finite(square * square);
+  }
+  if (n >= 0)
+    return result;
+  if (result == 0)
+    throw EZeroDivide();
+  return Finite(1 / result);
+}
+
+long double ToRadians(long double x, bool radians) {
+  return radians ? x : x * PiValue / 180;
+}
+long double FromRadians(long double y, bool radians) {
+  return radians ? y : y * 180 / PiValue;
+}
+
+// The function keys' computations: x is the operand, radians the angle mode.
+long double SquareOf(long double x, bool) {
+  return x * x;
+}
+long double SquareRootOf(long double x, bool) {
+  if (x < 0)
+    throw EGeneralError(SquareRootOfNegativeText);
+  return std::sqrt(x);
+}
+long double Reciprocal(long double x, bool) {
+  if (x == 0)
+    throw EGeneralError(DivisionByZeroText);
+  return 1 / x;
+}
+long double CommonLog(long double x, bool) {
+  CheckLogArgument(x);
+  return std::log10(x);
+}
+long double TenToThe(long double x, bool) {
+  return CalcPower(10, x);
+}
+long double LogE(long double x, bool) {
+  return NaturalLog(x);
+}
+long double ExpOf(long double x, bool) {
+  return std::exp(x);
+}
+long double SineOf(long double x, bool radians) {
+  return std::sin(ToRadians(x, radians));
+}
+long double CosineOf(long double x, bool radians) {
+  return std::cos(ToRadians(x, radians));
+}
+long double TangentOf(long double x, bool radians) {
+  return std::tan(ToRadians(x, radians));
+}
+// Arcsine and arccosine by the two-argument arctangent of x and sqrt(1 - x*x), so that
+// |x| > 1 takes the root of a negative number and fails as an invalid operation.
+long double ArcSineOf(long double x, bool radians) {
+  return FromRadians(Finite(std::atan2(x, std::sqrt(1 - x * x))), radians);
+}
+long double ArcCosineOf(long double x, bool radians) {
+  return FromRadians(Finite(std::atan2(std::sqrt(1 - x * x), x)), radians);
+}
+long double ArcTangentOf(long double x, bool radians) {
+  return FromRadians(std::atan(x), radians);
+}
+
+// a op b for an arithmetic operator code.
+long double Operate(TCalcOperator op, long double a, long double b) {
+  switch (op) {
+  case opAdd:
+    return a + b;
+  case opSubtract:
+    return a - b;
+  case opMultiply:
+    return a * b;
+  case opDivide:
+    if (b == 0)
+      throw EGeneralError(DivisionByZeroText);
+    return a / b;
+  case opPercent:
+    return a * b / 100;
+  case opPower:
+    return CalcPower(a, b);
+  case opRoot:
+    if (b == 0)
+      throw EZeroDivide();
+    return CalcPower(a, 1 / b);
+  case opBracket:
+    break;
+  }
+  throw EInvalidOp();
+}
+
+} // namespace
+
+bool BindsTighter(TCalcOperator op, TCalcOperator top) {
+  return top == opBracket || Strength(op) > Strength(top);
+}
+
+long double CalcPower(long double base, long double exponent) {
+  if (exponent == 0)
+    return 1;
+  if (base == 0 && exponent > 0)
+    return 0;
+  if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0L)
+    return IntegerPower(base, static_cast<std::int64_t>(exponent));
+  return Finite(std::exp(Finite(exponent * NaturalLog(base))));
+}
+
+TCalcEngine::TCalcEngine() {
+  values_.reserve(10);
+  ops_.reserve(10);
+  ShowMemory();
+}
+
+void TCalcEngine::Beep() const {
+  if (OnBeep)
+    OnBeep();
+}
+
+// The display holds 16 characters; a longer text loses its right-hand characters. A number
+// in scientific notation keeps its exponent and loses mantissa digits instead, since cutting
+// the exponent off would show a wrong number.
+std::string TCalcEngine::FormatDisplay(long double x) const {
+  const std::string text =
+      useThousandsSep_ ? RealToGroupedText(x, decimals_) : RealToFixedText(x, decimals_);
+  const auto exponent = text.find('E');
+  if (exponent == std::string::npos || text.size() <= DisplayWidth)
+    return LeftText(text, DisplayWidth);
+  const std::string power = text.substr(exponent);
+  return LeftText(text.substr(0, exponent), DisplayWidth - static_cast<int>(power.size())) + power;
+}
+
+void TCalcEngine::ShowValue(long double x) {
+  valueDisplay_ = FormatDisplay(x);
+}
+
+void TCalcEngine::ShowTop() {
+  if (values_.empty())
+    valueDisplay_ = "0";
+  else
+    ShowValue(values_.back());
+}
+
+void TCalcEngine::ShowMemory() {
+  memoryDisplay_ = FormatDisplay(memory_);
+}
+
+long double TCalcEngine::TakeOperand() const {
+  if (!entry_.empty())
+    return TextToReal(entry_);
+  return values_.empty() ? 0 : values_.back();
+}
+
+void TCalcEngine::PushResult(long double x) {
+  ShowValue(x);
+  entry_.clear();
+  values_.push_back(x);
+}
+
+void TCalcEngine::PushEntry() {
+  if (entry_.empty())
+    return;
+  values_.push_back(TextToReal(entry_));
+  entry_.clear();
+}
+
+// Pops the top operator and replaces the two top operands by its result. An operator
+// short of operands is an invalid operation (as a stack underflow is on the coprocessor).
+void TCalcEngine::ApplyTopOperator() {
+  const TCalcOperator op = ops_.back();
+  ops_.pop_back();
+  if (op == opBracket)
+    return;
+  if (values_.size() < 2)
+    throw EInvalidOp();
+  const long double b = values_.back();
+  values_.pop_back();
+  values_.back() = Finite(Operate(op, values_.back(), b));
+}
+
+void TCalcEngine::EnterError() {
+  AllClear();
+  valueDisplay_ = ErrorDisplayText;
+}
+
+void TCalcEngine::Digit(int d) {
+  if (d >= 0 && d <= 9) {
+    entry_ += static_cast<char>('0' + d);
+    ShowValue(TextToReal(entry_));
+  }
+  inverseMode_ = false;
+}
+
+void TCalcEngine::Point() {
+  const char separator = FormatSettings().DecimalSeparator;
+  if (entry_.find(separator) != std::string::npos)
+    Beep();
+  else
+    entry_ += separator;
+  ShowValue(TextToReal(entry_));
+  inverseMode_ = false;
+}
+
+void TCalcEngine::BackSpace() {
+  if (!entry_.empty()) {
+    entry_.pop_back();
+    ShowValue(TextToReal(entry_));
+  }
+  inverseMode_ = false;
+}
+
+void TCalcEngine::PushOperator(TCalcOperator op) {
+  try {
+    PushEntry();
+    while (!ops_.empty() && !BindsTighter(op, ops_.back()))
+      ApplyTopOperator();
+    ops_.push_back(op);
+    ShowTop();
+  } catch (const EGeneralError &) {
+    EnterError();
+  }
+  inverseMode_ = false;
+}
+
+void TCalcEngine::Add() {
+  PushOperator(opAdd);
+}
+void TCalcEngine::Subtract() {
+  PushOperator(opSubtract);
+}
+void TCalcEngine::Multiply() {
+  PushOperator(opMultiply);
+}
+void TCalcEngine::Divide() {
+  PushOperator(opDivide);
+}
+void TCalcEngine::Percent() {
+  PushOperator(opPercent);
+}
+void TCalcEngine::Power() {
+  PushOperator(inverseMode_ ? opRoot : opPower);
+}
+
+void TCalcEngine::Equals() {
+  try {
+    PushEntry();
+    while (!ops_.empty())
+      ApplyTopOperator();
+    if (values_.size() > 1)
+      values_.erase(values_.begin(), values_.end() - 1);
+    ShowTop();
+    inverseMode_ = false;
+  } catch (const EGeneralError &) {
+    EnterError();
+  }
+}
+
+void TCalcEngine::LeftBracket() {
+  entry_.clear();
+  ops_.push_back(opBracket);
+  ShowTop();
+}
+
+void TCalcEngine::RightBracket() {
+  try {
+    PushEntry();
+    while (!ops_.empty() && ops_.back() != opBracket)
+      ApplyTopOperator();
+  } catch (const EGeneralError &) {
+    EnterError();
+    throw;
+  }
+  if (!ops_.empty())
+    ops_.pop_back();
+  ShowTop();
+}
+
+void TCalcEngine::AllClear() {
+  values_.clear();
+  ops_.clear();
+  entry_.clear();
+  valueDisplay_ = "0";
+}
+
+void TCalcEngine::Clear() {
+  entry_.clear();
+  valueDisplay_ = "0";
+}
+
+void TCalcEngine::ChangeSign() {
+  PushResult(-TakeOperand());
+}
+
+// Runs one function key: y = f(x) for the operand x, pushed on top of the operand. False
+// (and the error state) when the computation fails.
+bool TCalcEngine::RunFunction(TFunction f, TEmptyRule rule) {
+  try {
+    long double y = 0;
+    const bool nothing = entry_.empty() && values_.empty();
+    if (!nothing || rule == erApplyToZero)
+      y = Finite(f(TakeOperand(), radians_));
+    else if (rule == erInvalidInverse)
+      throw EGeneralError(InvalidInverseText);
+    PushResult(y);
+    return true;
+  } catch (const EGeneralError &) {
+    EnterError();
+    return false;
+  }
+}
+
+// A function key whose inverse mode gives the inverse function; inverse mode ends only
+// after a success.
+void TCalcEngine::RunInvertible(TFunction plain, TFunction inverse, TEmptyRule rule) {
+  if (RunFunction(inverseMode_ ? inverse : plain, rule))
+    inverseMode_ = false;
+}
+
+void TCalcEngine::Square() {
+  const bool inverse = inverseMode_;
+  inverseMode_ = false;
+  RunFunction(inverse ? SquareRootOf : SquareOf, erZero);
+}
+
+void TCalcEngine::SqRoot() {
+  const bool inverse = inverseMode_;
+  inverseMode_ = false;
+  RunFunction(inverse ? SquareOf : SquareRootOf, erZero);
+}
+
+void TCalcEngine::Inverse() {
+  inverseMode_ = false;
+  RunFunction(Reciprocal, erInvalidInverse);
+}
+
+void TCalcEngine::Log() {
+  RunInvertible(CommonLog, TenToThe, erZero);
+}
+void TCalcEngine::LN() {
+  RunInvertible(LogE, ExpOf, erZero);
+}
+void TCalcEngine::Sin() {
+  RunInvertible(SineOf, ArcSineOf, erApplyToZero);
+}
+void TCalcEngine::Cos() {
+  RunInvertible(CosineOf, ArcCosineOf, erApplyToZero);
+}
+void TCalcEngine::Tan() {
+  RunInvertible(TangentOf, ArcTangentOf, erApplyToZero);
+}
+void TCalcEngine::Pi() {
+  PushResult(PiValue);
+}
+void TCalcEngine::E() {
+  PushResult(EValue);
+}
+
+void TCalcEngine::MemoryClear() {
+  memory_ = 0;
+  ShowMemory();
+  inverseMode_ = false;
+}
+
+// Adds the number being typed (which stays in place) or else the top operand to the
+// memory. A sum beyond the 80-bit range leaves the memory as it was and enters the error
+// state like any other arithmetic failure.
+void TCalcEngine::AddToMemory(long double sign) {
+  if (!entry_.empty() || !values_.empty()) {
+    const long double sum = memory_ + sign * TakeOperand();
+    if (std::isfinite(sum))
+      memory_ = sum;
+    else
+      EnterError();
+  }
+  ShowMemory();
+  inverseMode_ = false;
+}
+
+void TCalcEngine::MemoryAdd() {
+  AddToMemory(1);
+}
+void TCalcEngine::MemorySubtract() {
+  AddToMemory(-1);
+}
+
+void TCalcEngine::MemoryRecall() {
+  PushResult(memory_);
+  inverseMode_ = false;
+}
+
+void TCalcEngine::Inv() {
+  inverseMode_ = !inverseMode_;
+}
+void TCalcEngine::Rad() {
+  radians_ = !radians_;
+}
+
+void TCalcEngine::Paste(const std::string &text) {
+  PushResult(TextToReal(text));
+}
+
+void TCalcEngine::PickHistory(const std::string &text) {
+  PushResult(TextToReal(text));
+  inverseMode_ = false;
+}
+
+void TCalcEngine::Redisplay() {
+  if (!entry_.empty())
+    ShowValue(TextToReal(entry_));
+  else
+    ShowTop();
+}
+
+void TCalcEngine::SetDecimals(int n) {
+  decimals_ = std::clamp(n, 0, 18);
+  Redisplay();
+}
+
+void TCalcEngine::ToggleThousandsSep() {
+  useThousandsSep_ = !useThousandsSep_;
+  ShowMemory();
+  inverseMode_ = false;
+}
+
+std::optional<long double> TCalcEngine::CurrentValue() const {
+  if (!entry_.empty())
+    return TextToReal(entry_);
+  if (!values_.empty())
+    return values_.back();
+  return std::nullopt;
+}
+
+void TCalcEngine::Start(long double x) {
+  ShowValue(x);
+  values_.push_back(x);
+  ShowMemory();
+}
+
+void TCalcEngine::SetMemory(long double m) {
+  if (std::isfinite(m))
+    memory_ = m;
+  ShowMemory();
+}
+
+void TCalcEngine::SetUseThousandsSep(bool on) {
+  useThousandsSep_ = on;
+  ShowMemory();
+}
+
+} // namespace vezaza

@@ -1,0 +1,67 @@
+#include "core/reports/statlistrows.h"
+
+#include "core/numtext/numtext.h"
+#include "core/stats/discrete.h"
+
+#include <algorithm>
+
+namespace vezaza {
+
+namespace {
+
+struct TListText {
+  const char *Caption;
+  const char *Title;
+  const char *ValueHead;
+};
+
+const TListText &Texts(int kind) {
+  static const TListText texts[] = {
+      {"Binomial Coefficients for N = ", "Binomial Coefficients", "Coefficient"},
+      {"Factorials up to N = ", "Factorials", "Factorials"},
+      {"Permutations for N = ", "Permutations", "Permutations"},
+  };
+  return texts[std::clamp(kind, 0, 2)];
+}
+
+long double RowValue(int kind, int n, int i) {
+  const auto un = static_cast<uint32_t>(n), ui = static_cast<uint32_t>(i);
+  switch (kind) {
+  case lkFactorials:
+    return Factorial(ui);
+  case lkPermutations:
+    return Permutations(un, ui);
+  default:
+    return BinomialCoefficient(un, ui);
+  }
+}
+
+} // namespace
+
+std::string StatListRow(int kind, int n, int i) {
+  return IntegerToText(i) + "|" + RealToFixedText(RowValue(kind, n, i), 0);
+}
+
+std::vector<std::string> BuildStatList(int kind, int n) {
+  std::vector<std::string> rows;
+  if (n < 0)
+    return rows;
+  rows.reserve(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i)
+    rows.push_back(StatListRow(kind, n, i));
+  return rows;
+}
+
+std::string ListCaption(int kind, int n) {
+  return Texts(kind).Caption + IntegerToText(n);
+}
+
+std::string ListReportTitle(int kind) {
+  return Texts(kind).Title;
+}
+
+std::string ListValueHead(int kind) {
+  return Texts(kind).ValueHead;
+}
+
+} // namespace vezaza

@@ -1,0 +1,93 @@
+#include "print/render.h"
+
+#include <QFile>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+namespace vezaza {
+
+namespace {
+
+// Border lines are half a point wide, but never thinner than one device pixel.
+constexpr double lineWidthInches = 0.5 / 72;
+constexpr int pdfDpi = 1200;
+
+QColor ShadeColour(int shade) {
+  const int level = qBound(0, qRound(255 * (100 - shade) / 100.0), 255);
+  return QColor(level, level, level);
+}
+
+} // namespace
+
+void PaintReportPage(QPainter &painter, const TReportPage &page, double pixelsPerInch,
+                     QPointF origin) {
+  painter.save();
+  const auto at = [&](double x, double y) {
+    return QPointF(origin.x() + x * pixelsPerInch, origin.y() + y * pixelsPerInch);
+  };
+  painter.setPen(Qt::NoPen);
+  for (const TShadeItem &s : page.Shades)
+    painter.fillRect(QRectF(at(s.Left, s.Top), at(s.Right, s.Bottom)), ShadeColour(s.Shade));
+
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(Qt::black);
+  pen.setWidthF(std::max(1.0, lineWidthInches * pixelsPerInch));
+  painter.setPen(pen);
+  for (const TLineItem &l : page.Lines)
+    painter.drawLine(at(l.X1, l.Y1), at(l.X2, l.Y2));
+
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  // A point size that paints at pixelsPerInch on this device.
+  const double deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+  const double sizeFactor = pixelsPerInch / deviceDpi;
+  for (const TTextItem &t : page.Texts) {
+    painter.setFont(MakeReportFont(t.Font, t.Font.Points * sizeFactor));
+    painter.setPen(t.Colour);
+    painter.drawText(at(t.X, t.Baseline), t.Text);
+  }
+  painter.restore();
+}
+
+QImage RenderReportPage(const TReportPage &page, double dotsPerInch) {
+  QImage image(std::max(1, qRound(page.Width * dotsPerInch)),
+               std::max(1, qRound(page.Height * dotsPerInch)), QImage::Format_RGB32);
+  const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintReportPage(painter, page, dotsPerInch);
+  return image;
+}
+
+bool WriteReportPdf(const std::vector<TReportPage> &pages, const QString &fileName,
+                    const QString &title) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly))
+    return false;
+  QPdfWriter writer(&file);
+  writer.setTitle(title);
+  writer.setCreator(QStringLiteral("VEZAZA Ridazira"));
+  writer.setResolution(pdfDpi);
+  const auto sheet = [](const TReportPage &p) {
+    return QPageSize(QSizeF(p.Width, p.Height), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+  };
+  if (!pages.empty())
+    writer.setPageSize(sheet(pages.front()));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter painter;
+  if (!painter.begin(&writer))
+    return false;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) {
+      writer.setPageSize(sheet(pages[i]));
+      writer.newPage();
+    }
+    PaintReportPage(painter, pages[i], writer.resolution());
+  }
+  return painter.end();
+}
+
+} // namespace vezaza

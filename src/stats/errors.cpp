@@ -1,9 +1,0 @@
-#include "stats/errors.h"
-
-namespace vezaza {
-
-void RaiseStatError(int Code) {
-  throw EStStatError(Code);
-}
-
-} // namespace vezaza

@@ -1,0 +1,202 @@
+// The main window's commands: Exit, Calculate, the default sets, help, and the commands that
+// open the program's other windows (lists, reports, preferences, text files, about box, the
+// calculator beside each field).
+#include "ui/main/commandguard.h"
+#include "core/analysis/highprecision.h"
+#include "ui/main/pdfmainform.h"
+#include "ui/controls/kvtedit.h"
+#include "ui/controls/kvtmessages.h"
+#include "ui/graph/graphwindow.h"
+#include "ui/help/helpsystem.h"
+#include "ui/help/helptopics.h"
+#include "core/prefs/preferenceset.h"
+#include "core/reports/statlistrows.h"
+#include "core/system/sysinfo.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vezaza {
+
+void TPDFMainForm::ExitBtnClick() {
+  close();
+}
+
+void TPDFMainForm::CalcBtnClick() {
+  CommitActiveField();
+  GuardedCommand([this] { state_.Calculate(); });
+  AnswerChanged();
+}
+
+void TPDFMainForm::GraphBtnClick() {
+  ShowGraph(this, state_);
+}
+
+void TPDFMainForm::AnswerChanged() {
+  FollowGraph(state_);
+  const bool shown = !state_.Answer.Text().empty();
+  answerNote_->setText(
+      shown ? QString::fromStdString(FalseZeroNote(state_.AnswerValue, state_.Decimals))
+            : QString());
+}
+
+void TPDFMainForm::Def1BtnClick() {
+  if (ConfirmMessage("Set Preferences to Enhanced Defaults?")) {
+    UseEnhancedDefaults();
+    ApplyPreferences();
+  }
+}
+
+void TPDFMainForm::Def2BtnClick() {
+  if (ConfirmMessage("Set Preferences to Conservative Defaults?")) {
+    UseConservativeDefaults();
+    ApplyPreferences();
+  }
+}
+
+// Context help: the focused control's help context, or the contents topic when no control
+// of this window has the focus. The help button never takes the focus itself.
+void TPDFMainForm::HelpBtnClick() {
+  QWidget *active = focusWidget();
+  if (active && isAncestorOf(active))
+    ShowHelpContext(HelpContextOf(active));
+  else
+    ShowHelpContents();
+}
+
+void TPDFMainForm::Help1ItemClick() {
+  ShowHelpTopicsTab(htContents);
+}
+
+void TPDFMainForm::Help2ItemClick() {
+  ShowHelpTopicsTab(htIndex);
+}
+
+void TPDFMainForm::TutItemClick() {
+  ShowHelpContext(hcTutorial);
+}
+
+void TPDFMainForm::ResourcesItemClick() {
+  ShowHelpContext(hcResourcesUsed);
+}
+
+void TPDFMainForm::ContactItemClick() {
+  ShowHelpContext(hcContact);
+}
+
+// The answer report always recalculates first, so it prints the current inputs; when the
+// calculation fails the error is shown and no report runs.
+void TPDFMainForm::PrintBtnClick() {
+  CommitActiveField();
+  bool answered = false;
+  const bool calculated = GuardedCommand([&] { answered = state_.Calculate(); });
+  AnswerChanged();
+  if (!calculated || !answered)
+    return;
+  if (MainWindowCommands().PrintAnswer)
+    GuardedCommand([this] { MainWindowCommands().PrintAnswer(state_, this); });
+}
+
+void TPDFMainForm::PrintNormalItemClick() {
+  if (MainWindowCommands().PrintNormalTable)
+    GuardedCommand([this] { MainWindowCommands().PrintNormalTable(this); });
+}
+
+void TPDFMainForm::PrintCriticalTItemClick() {
+  if (MainWindowCommands().PrintCriticalTTable)
+    GuardedCommand([this] { MainWindowCommands().PrintCriticalTTable(this); });
+}
+
+void TPDFMainForm::OptBtnClick() {
+  if (MainWindowCommands().ShowPreferences)
+    GuardedCommand(MainWindowCommands().ShowPreferences);
+  ApplyPreferences();
+}
+
+void TPDFMainForm::AboutBtnClick() {
+  if (MainWindowCommands().ShowAbout)
+    GuardedCommand(MainWindowCommands().ShowAbout);
+}
+
+namespace {
+
+void ShowDocument(const char *file, const char *caption) {
+  if (MainWindowCommands().ShowTextFile)
+    GuardedCommand([&] { MainWindowCommands().ShowTextFile(ProgramFolder() + file, caption); });
+}
+
+} // namespace
+
+void TPDFMainForm::ViewLicItemClick() {
+  ShowDocument("License.Txt", "License Agreement");
+}
+
+void TPDFMainForm::ViewReadmeItemClick() {
+  ShowDocument("Readme.Txt", "README File");
+}
+
+void TPDFMainForm::WhatsNewItemClick() {
+  ShowDocument("PDFNew.Txt", "What's New File");
+}
+
+// The list commands ask for N and refuse values outside 0..1547; cancel or an empty answer
+// does nothing.
+void TPDFMainForm::ListItemClick(int listKind) {
+  static const char *const captions[] = {"Binomial Coefficients", "Factorials", "Permuations"};
+  if (listKind < lkBinomialCoefficients || listKind > lkPermutations ||
+      !MainWindowCommands().ShowList)
+    return;
+  std::int32_t value = 0;
+  if (!InputInteger(captions[listKind], "Up to N = ", value))
+    return;
+  if (value < 0 || value > MaxListN) {
+    WarningMessage(ListLimitWarning);
+    return;
+  }
+  GuardedCommand([&] { MainWindowCommands().ShowList(listKind, value); });
+}
+
+// Pressing a calculator button first moves the focus to the Calculate button and back, so a
+// field being edited commits its text before the click reads it.
+void TPDFMainForm::CalcButtonMouseDown() {
+  CommitActiveField();
+}
+
+// Calculate and Print Answer do the same when they are reached from the keyboard (Alt+C, the
+// menu) and the button never took the focus: the value typed is the value calculated.
+void TPDFMainForm::CommitActiveField() {
+  QWidget *active = focusWidget();
+  if (!active || !isAncestorOf(active))
+    return;
+  calcBtn_->setFocus(Qt::OtherFocusReason);
+  active->setFocus(Qt::OtherFocusReason);
+}
+
+// Opens the calculator with the field's value and stores the accepted result. A field of a
+// whole-number kind (trials, degrees of freedom) takes the result rounded to the nearest
+// whole number.
+void TPDFMainForm::CalcButtonClick(int tag) {
+  TKVTEdit3 *field = FieldOfTag(tag);
+  if (!field || !MainWindowCommands().ShowCalculator)
+    return;
+  GuardedCommand([&] {
+    long double value = field->AsFloat();
+    if (!MainWindowCommands().ShowCalculator("", value))
+      return;
+    const TEditType kind = field->EditType();
+    if (kind == etPositive || kind == etInteger) {
+      const long double lo = kind == etPositive ? 0 : std::numeric_limits<std::int32_t>::min();
+      const long double hi = std::numeric_limits<std::int32_t>::max();
+      const long double whole = std::isfinite(value) ? std::round(value) : 0;
+      field->SetAsInteger(static_cast<std::int32_t>(std::clamp(whole, lo, hi)));
+    } else {
+      field->SetAsFloat(value);
+    }
+  });
+}
+
+} // namespace vezaza

@@ -1,0 +1,258 @@
+// The main window's frame: start-up and shut-down, the menus inside the "Main Menu" toolbar,
+// the "KVT PDF Toolbar", the status bar, the preferences and the keys the window handles.
+#include "ui/main/pdfmainform.h"
+
+#include "ui/main/distributionbox.h"
+#include "ui/main/statusfields.h"
+#include "ui/main/toolbarstore.h"
+#include "ui/pictures/glyphs.h"
+#include "ui/pictures/pictures.h"
+#include "ui/controls/kvtmessages.h"
+#include "ui/controls/qtcolour.h"
+#include "ui/controls/windowplace.h"
+#include "ui/help/helpsystem.h"
+#include "ui/help/helptopics.h"
+#include "ui/prefs/applyprefs.h"
+#include "ui/prefs/hints.h"
+#include "ui/prefs/preferences.h"
+#include "core/prefs/preferenceset.h"
+#include "core/reports/statlistrows.h"
+#include "core/system/sysinfo.h"
+#include "core/system/version.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace vezaza {
+
+TMainWindowCommands &MainWindowCommands() {
+  static TMainWindowCommands commands;
+  return commands;
+}
+
+TPDFMainForm::TPDFMainForm(QWidget *parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("PDFMainForm"));
+  createActions();
+  createMenus();
+  createToolBars();
+  createStatusBar();
+  createPanel();
+  state_.OnLayoutChanged = [this] { RefreshFromModel(); };
+  state_.OnErrorMessage = [](const std::string &text) { ErrorMessage(text); };
+  FormCreate();
+}
+
+TPDFMainForm::~TPDFMainForm() {
+  FormDestroy();
+  state_.OnLayoutChanged = nullptr;
+}
+
+void TPDFMainForm::FormCreate() {
+  LoadPreferences(ApplicationKey);
+  ApplyPreferences();
+  LoadToolbarPositions(this, {menuToolBar_, mainToolBar_}, ToolBarsKey);
+  mainToolBar_->show();
+  state_.Start(); // selects distribution 0 and lays out the range once more
+  setTabOrder();
+  if (OwnerName().empty())
+    SetOwnerName(ReadOwnerName());
+  setWindowTitle(
+      QStringLiteral("VEZAZA Ridazira (%1)").arg(QString::fromStdString(GetProgramVersion())));
+  setWindowIcon(TKVTDataLite().AppIcon());
+  setFixedSize(571, 409);
+  CentreOnScreen(this);
+  UpdateCommandStates();
+  pdfType_->setFocus();
+}
+
+void TPDFMainForm::FormDestroy() {
+  SaveToolbarPositions(this, {menuToolBar_, mainToolBar_}, ToolBarsKey);
+  SavePreferences(ApplicationKey);
+}
+
+void TPDFMainForm::ApplyPreferences() {
+  state_.HighPrecision = PreferenceSet().HighPrecision;
+  ApplyPreferencesToChildren(mainToolBar_);
+  ApplyPreferencesToChildren(panel_);
+  ApplyHintState(PreferenceSet().HintState);
+  // The group's caption takes the colour with the panel; its radio buttons take it here.
+  SetCaptionColour(fixType_, ToQColor(PreferenceSet().HeadingColour));
+}
+
+namespace {
+
+QAction *MakeAction(QObject *owner, const char *caption, const QIcon &icon = QIcon()) {
+  auto *action = new QAction(icon, QString::fromLatin1(caption), owner);
+  action->setIconVisibleInMenu(true);
+  return action;
+}
+
+} // namespace
+
+void TPDFMainForm::createActions() {
+  const TKVTDataLite lite;
+  const QIcon page = BitmapsIcon(19);
+  exitAct_ = MakeAction(this, "e&Xit   (Alt-F4)", lite.ExitGlyph());
+  calcAct_ = MakeAction(this, "&Calculate Answer");
+  binomAct_ = MakeAction(this, "&Binomial Coefficients");
+  factAct_ = MakeAction(this, "&Factorials");
+  permAct_ = MakeAction(this, "&Permutations");
+  printAct_ = MakeAction(this, "P&rint Answer", lite.PrintGlyph());
+  printNormalAct_ = MakeAction(this, "Standard &Normal");
+  printTAct_ = MakeAction(this, "Critical values of &t");
+  prefsAct_ = MakeAction(this, "&Preferences", lite.OptGlyph());
+  def1Act_ = MakeAction(this, "Use &Enhanced Defaults", lite.Def1Glyph());
+  def2Act_ = MakeAction(this, "Use &Conservative Defaults", lite.Def2Glyph());
+  licAct_ = MakeAction(this, "View &License Agreement", page);
+  contentsAct_ = MakeAction(this, "&Contents", BitmapsIcon(20));
+  indexAct_ = MakeAction(this, "&Index", BitmapsIcon(21));
+  tutAct_ = MakeAction(this, "&Tutorial", page);
+  readmeAct_ = MakeAction(this, "&View Readme File", page);
+  whatsNewAct_ = MakeAction(this, "View &What's New File", page);
+  aboutAct_ = MakeAction(this, "&About VEZAZA", lite.AboutGlyph());
+  resourcesAct_ = MakeAction(this, "&Resources Used", page);
+  contactAct_ = MakeAction(this, "Contact &KVT", page);
+  helpAct_ = MakeAction(this, "Context Help (F1)", lite.HelpGlyph());
+  graphAct_ = MakeAction(this, "Show &Graph", BitmapsIcon(3));
+
+  const std::pair<QAction *, void (TPDFMainForm::*)()> handlers[] = {
+      {exitAct_, &TPDFMainForm::ExitBtnClick},
+      {calcAct_, &TPDFMainForm::CalcBtnClick},
+      {printAct_, &TPDFMainForm::PrintBtnClick},
+      {printNormalAct_, &TPDFMainForm::PrintNormalItemClick},
+      {printTAct_, &TPDFMainForm::PrintCriticalTItemClick},
+      {prefsAct_, &TPDFMainForm::OptBtnClick},
+      {def1Act_, &TPDFMainForm::Def1BtnClick},
+      {def2Act_, &TPDFMainForm::Def2BtnClick},
+      {licAct_, &TPDFMainForm::ViewLicItemClick},
+      {contentsAct_, &TPDFMainForm::Help1ItemClick},
+      {indexAct_, &TPDFMainForm::Help2ItemClick},
+      {tutAct_, &TPDFMainForm::TutItemClick},
+      {readmeAct_, &TPDFMainForm::ViewReadmeItemClick},
+      {whatsNewAct_, &TPDFMainForm::WhatsNewItemClick},
+      {aboutAct_, &TPDFMainForm::AboutBtnClick},
+      {resourcesAct_, &TPDFMainForm::ResourcesItemClick},
+      {contactAct_, &TPDFMainForm::ContactItemClick},
+      {helpAct_, &TPDFMainForm::HelpBtnClick},
+      {graphAct_, &TPDFMainForm::GraphBtnClick}};
+  for (const auto &[action, handler] : handlers)
+    connect(action, &QAction::triggered, this, handler);
+  // Alt+F4 presses the exit button and F1 the help button, whichever control has the focus
+  // (a drop-down list would otherwise keep F4 for itself).
+  auto *exitKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  connect(exitKey, &QShortcut::activated, this, [this] { exitBtn_->click(); });
+  auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(helpKey, &QShortcut::activated, this, [this] { helpBtn_->click(); });
+  connect(binomAct_, &QAction::triggered, this, [this] { ListItemClick(lkBinomialCoefficients); });
+  connect(factAct_, &QAction::triggered, this, [this] { ListItemClick(lkFactorials); });
+  connect(permAct_, &QAction::triggered, this, [this] { ListItemClick(lkPermutations); });
+}
+
+void TPDFMainForm::createMenus() {
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("MainMenu"));
+  menuBar_->setNativeMenuBar(false);
+  QMenu *file = menuBar_->addMenu(QStringLiteral("&File"));
+  file->addAction(exitAct_);
+  QMenu *calculate = menuBar_->addMenu(QStringLiteral("C&alculate"));
+  calculate->addActions({calcAct_, graphAct_});
+  QMenu *lists = menuBar_->addMenu(QStringLiteral("&Lists"));
+  lists->addActions({binomAct_, factAct_, permAct_});
+  QMenu *print = menuBar_->addMenu(QStringLiteral("&Print"));
+  print->addAction(printAct_);
+  print->addSeparator();
+  QMenu *tables = print->addMenu(QStringLiteral("Print &Tables"));
+  tables->addActions({printNormalAct_, printTAct_});
+  QMenu *options = menuBar_->addMenu(QStringLiteral("&Options"));
+  options->addActions({prefsAct_, def1Act_, def2Act_});
+  options->addSeparator();
+  options->addAction(licAct_);
+  QMenu *help = menuBar_->addMenu(QStringLiteral("&Help"));
+  help->addActions({contentsAct_, indexAct_, tutAct_});
+  help->addSeparator();
+  help->addActions({readmeAct_, whatsNewAct_});
+  help->addSeparator();
+  help->addActions({aboutAct_, resourcesAct_, contactAct_});
+}
+
+namespace {
+
+QToolButton *ToolButton(QToolBar *bar, const char *name, QAction *action, const char *hint) {
+  auto *button = new QToolButton(bar);
+  button->setObjectName(QLatin1String(name));
+  button->setDefaultAction(action);
+  button->setToolTip(QString::fromLatin1(hint));
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setIconSize(QSize(24, 24));
+  SetHelpContext(button, hcMainToolbar);
+  bar->addWidget(button);
+  return button;
+}
+
+} // namespace
+
+void TPDFMainForm::createToolBars() {
+  menuToolBar_ = new QToolBar(QStringLiteral("Main Menu"), this);
+  menuToolBar_->setObjectName(QStringLiteral("MenuToolBar"));
+  menuToolBar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  menuToolBar_->setFloatable(false);
+  menuToolBar_->addWidget(menuBar_);
+  addToolBar(Qt::TopToolBarArea, menuToolBar_);
+  addToolBarBreak(Qt::TopToolBarArea);
+
+  mainToolBar_ = new QToolBar(QStringLiteral("KVT PDF Toolbar"), this);
+  mainToolBar_->setObjectName(QStringLiteral("PDFToolBar"));
+  mainToolBar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  mainToolBar_->setFloatable(false);
+  mainToolBar_->toggleViewAction()->setEnabled(false); // no close button
+  SetHelpContext(mainToolBar_, hcMainToolbar);
+  ToolButton(mainToolBar_, "PrintBtn", printAct_, "Print");
+  ToolButton(mainToolBar_, "GraphBtn", graphAct_, "Show Graph");
+  mainToolBar_->addSeparator();
+  ToolButton(mainToolBar_, "OptBtn", prefsAct_, "Preferences");
+  ToolButton(mainToolBar_, "Def1Btn", def1Act_, "Use Enhanced Defaults");
+  ToolButton(mainToolBar_, "Def2Btn", def2Act_, "Use Conservative Defaults");
+  mainToolBar_->addSeparator();
+  ToolButton(mainToolBar_, "AboutBtn", aboutAct_, "About");
+  helpBtn_ = ToolButton(mainToolBar_, "HelpBtn", helpAct_, "Context Help (F1)");
+  mainToolBar_->addSeparator();
+  exitBtn_ = ToolButton(mainToolBar_, "ExitBtn", exitAct_, "Exit (Alt-F4)");
+  addToolBar(Qt::TopToolBarArea, mainToolBar_);
+  for (QToolBar *bar : {menuToolBar_, mainToolBar_})
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void TPDFMainForm::createStatusBar() {
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
+  statusBar()->setSizeGripEnabled(false);
+  SetHelpContext(statusBar(), hcStatusBar);
+  new TStatusFields(statusBar());
+  answerNote_ = new QLabel(statusBar());
+  answerNote_->setObjectName(QStringLiteral("AnswerNote"));
+  statusBar()->addWidget(answerNote_, 1);
+}
+
+// Commands whose windows are not part of the program yet stay disabled.
+void TPDFMainForm::UpdateCommandStates() {
+  const TMainWindowCommands &c = MainWindowCommands();
+  for (QAction *a : {binomAct_, factAct_, permAct_})
+    a->setEnabled(static_cast<bool>(c.ShowList));
+  printAct_->setEnabled(static_cast<bool>(c.PrintAnswer));
+  printNormalAct_->setEnabled(static_cast<bool>(c.PrintNormalTable));
+  printTAct_->setEnabled(static_cast<bool>(c.PrintCriticalTTable));
+  prefsAct_->setEnabled(static_cast<bool>(c.ShowPreferences));
+  aboutAct_->setEnabled(static_cast<bool>(c.ShowAbout));
+  for (QAction *a : {licAct_, readmeAct_, whatsNewAct_})
+    a->setEnabled(static_cast<bool>(c.ShowTextFile));
+  for (QToolButton *b : calcButtons_)
+    b->setEnabled(static_cast<bool>(c.ShowCalculator));
+}
+
+} // namespace vezaza

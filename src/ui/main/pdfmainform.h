@@ -1,0 +1,153 @@
+// The main window: the analysis panel over AnalysisState, the menu bar inside the "Main Menu"
+// toolbar, the "KVT PDF Toolbar", an empty bottom dock and the status bar. The window only
+// maps the model onto controls and runs commands; the model decides every layout.
+#pragma once
+
+#include "core/analysis/analysisstate.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolBar;
+class QToolButton;
+
+namespace vezaza {
+
+class TKVTEdit3;
+class TKVTLabel2;
+class TKVTMathLabel;
+class TDistributionBox;
+
+// Commands that open the program's other windows; each is set by the module that owns its
+// window. A command without a window stays disabled.
+struct TMainWindowCommands {
+  std::function<void(int listKind, int n)> ShowList;                      // a TListKind
+  std::function<void(const AnalysisState &, QWidget *owner)> PrintAnswer; // the answer report
+  std::function<void(QWidget *owner)> PrintNormalTable;
+  std::function<void(QWidget *owner)> PrintCriticalTTable;
+  std::function<void()> ShowPreferences;
+  std::function<void()> ShowAbout;
+  std::function<void(const std::string &file, const std::string &caption)> ShowTextFile;
+  std::function<bool(const std::string &caption, long double &value)> ShowCalculator;
+};
+TMainWindowCommands &MainWindowCommands();
+
+class TPDFMainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TPDFMainForm(QWidget *parent = nullptr);
+  ~TPDFMainForm() override;
+
+  AnalysisState &State() { return state_; }
+  void ApplyPreferences();
+
+  // Command handlers (menu items and toolbar buttons with the same handler do the same).
+  void ExitBtnClick();
+  void CalcBtnClick();
+  void Def1BtnClick();
+  void Def2BtnClick();
+  void HelpBtnClick();
+  void Help1ItemClick();
+  void Help2ItemClick();
+  void TutItemClick();
+  void ResourcesItemClick();
+  void ContactItemClick();
+  void PrintBtnClick();
+  void GraphBtnClick();
+  void PrintNormalItemClick();
+  void PrintCriticalTItemClick();
+  void OptBtnClick();
+  void AboutBtnClick();
+  void ViewLicItemClick();
+  void ViewReadmeItemClick();
+  void WhatsNewItemClick();
+  void ListItemClick(int listKind);
+  // The calculator button beside field tag 1..4 (Mean, SDev, A, B).
+  void CalcButtonMouseDown();
+  // Makes the field being edited parse its text, by moving the focus away and back.
+  void CommitActiveField();
+  void CalcButtonClick(int tag);
+
+  // The picture index on display in Image.
+  int ShownPicture() const { return shownPicture_; }
+
+private:
+  void FormCreate();
+  void FormDestroy();
+  void createActions();
+  void createMenus();
+  void createToolBars();
+  void createStatusBar();
+  void createPanel();
+  void createParameterRows(QWidget *panel);
+  void createRangeGroup(QWidget *panel);
+  void setTabOrder();
+  void RefreshFromModel();
+  // After the answer changed: the graph follows, and an answer that shows as zero but is not
+  // is written out in the status bar.
+  void AnswerChanged();
+  void UpdateCommandStates();
+  TKVTEdit3 *FieldOfTag(int tag) const;
+
+  AnalysisState state_;
+  int shownPicture_ = -1;
+  bool refreshing_ = false;
+
+  // Panel
+  QWidget *panel_ = nullptr;
+  TDistributionBox *pdfType_ = nullptr;
+  QGroupBox *pdfRange_ = nullptr;
+  QButtonGroup *rangeButtons_ = nullptr;
+  QGroupBox *fixType_ = nullptr;
+  QRadioButton *fixA_ = nullptr;
+  QRadioButton *fixB_ = nullptr;
+  TKVTMathLabel *meanLabel_ = nullptr;
+  TKVTMathLabel *sigmaLabel_ = nullptr;
+  TKVTLabel2 *pLabel_ = nullptr;
+  TKVTLabel2 *nLabel_ = nullptr;
+  TKVTLabel2 *labelA_ = nullptr;
+  TKVTLabel2 *labelB_ = nullptr;
+  TKVTLabel2 *resultLabel_ = nullptr;
+  TKVTEdit3 *mean_ = nullptr;
+  TKVTEdit3 *sdev_ = nullptr;
+  TKVTEdit3 *a_ = nullptr;
+  TKVTEdit3 *b_ = nullptr;
+  TKVTEdit3 *answer_ = nullptr;
+  std::array<QToolButton *, 4> calcButtons_{};
+  QLabel *image_ = nullptr;
+  QSpinBox *accuracy_ = nullptr;
+  QPushButton *calcBtn_ = nullptr;
+
+  // Frame
+  QToolBar *menuToolBar_ = nullptr;
+  QToolBar *mainToolBar_ = nullptr;
+  QMenuBar *menuBar_ = nullptr;
+  QAction *exitAct_ = nullptr, *calcAct_ = nullptr, *binomAct_ = nullptr, *factAct_ = nullptr,
+          *permAct_ = nullptr, *printAct_ = nullptr, *printNormalAct_ = nullptr,
+          *printTAct_ = nullptr, *prefsAct_ = nullptr, *def1Act_ = nullptr, *def2Act_ = nullptr,
+          *licAct_ = nullptr, *contentsAct_ = nullptr, *indexAct_ = nullptr, *tutAct_ = nullptr,
+          *readmeAct_ = nullptr, *whatsNewAct_ = nullptr, *aboutAct_ = nullptr,
+          *resourcesAct_ = nullptr, *contactAct_ = nullptr, *helpAct_ = nullptr,
+          *graphAct_ = nullptr;
+  // The toolbar buttons the Help and Exit keys click.
+  QToolButton *helpBtn_ = nullptr, *exitBtn_ = nullptr;
+  QLabel *answerNote_ = nullptr;
+};
+
+// The keys of the settings the main window keeps.
+inline constexpr const char *ToolBarsKey =
+    "\\Software\\RIV Eravodevoza\\VOVErizu\\VEZAZA\\ToolBars\\Main";
+
+} // namespace vezaza

@@ -1,0 +1,322 @@
+// The analysis panel of the main window: the distribution list, the range types with their
+// math captions, the picture, the parameter and bound fields with their calculator buttons,
+// the decimal places, the Calculate button and the fixed-end group. Fixed places, as the
+// window has a fixed size.
+#include "ui/main/distributionbox.h"
+#include "ui/main/pdfmainform.h"
+#include "ui/pictures/glyphs.h"
+#include "ui/pictures/pictures.h"
+#include "ui/controls/kvtedit.h"
+#include "ui/controls/kvtlabel.h"
+#include "ui/help/helpsystem.h"
+#include "ui/help/helptopics.h"
+#include "ui/prefs/applyprefs.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace vezaza {
+
+namespace {
+
+// Column and row places of the panel (pixels).
+constexpr int LeftX = 6, LeftW = 198;
+constexpr int RightX = 212;
+constexpr int CaptionRight = 372; // right edge of the field captions
+constexpr int FieldX = 376, FieldW = 156, FieldH = 22;
+constexpr int CalcBtnX = 536, CalcBtnW = 24;
+constexpr int FirstRowY = 160, RowStep = 27;
+constexpr int RangeRowH = 19;
+
+QFont CaptionFont(const QWidget *w) {
+  QFont f = w->font();
+  f.setPointSize(8);
+  f.setBold(true);
+  return f;
+}
+
+// A click on a range caption selects its range type (the label's tag).
+class CaptionClickFilter : public QObject {
+public:
+  CaptionClickFilter(QObject *parent, std::function<void(int)> onClick)
+      : QObject(parent), onClick_(std::move(onClick)) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+      onClick_(watched->property("tag").toInt());
+      return true;
+    }
+    return false;
+  }
+
+private:
+  std::function<void(int)> onClick_;
+};
+
+TKVTLabel2 *FieldCaption(QWidget *panel, const char *name, int row) {
+  auto *label = new TKVTLabel2(panel);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(CaptionFont(panel));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setGeometry(RightX, FirstRowY + row * RowStep, CaptionRight - RightX, FieldH);
+  return label;
+}
+
+TKVTMathLabel *MathCaption(QWidget *panel, const char *name, const char *caption, int row) {
+  auto *label = new TKVTMathLabel(QString::fromLatin1(caption), panel);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(CaptionFont(panel));
+  label->SetLabelStyle(lsRecessed);
+  label->SetFontColour(QColor(0, 0, 128));
+  label->setGeometry(RightX, FirstRowY + row * RowStep, CaptionRight - RightX, FieldH);
+  return label;
+}
+
+} // namespace
+
+void TPDFMainForm::createPanel() {
+  panel_ = new QWidget(this);
+  panel_->setObjectName(QStringLiteral("MainPanel"));
+  SetHelpContext(panel_, hcMainWindow);
+  setCentralWidget(panel_);
+
+  auto *kvtLabel1 = new TKVTLabel2(QString::fromLatin1(captions::ChooseDistribution), panel_);
+  kvtLabel1->setObjectName(QStringLiteral("KVTLabel1"));
+  kvtLabel1->setFont(CaptionFont(panel_));
+  kvtLabel1->setAlignment(Qt::AlignCenter);
+  kvtLabel1->setGeometry(LeftX, 4, LeftW, 18);
+
+  pdfType_ = new TDistributionBox(panel_);
+  pdfType_->setObjectName(QStringLiteral("PDFType"));
+  for (int d = 0; d < DistributionCount; ++d)
+    pdfType_->addItem(QString::fromStdString(DistributionText(d)));
+  for (int d = 0; d < DistributionCount; ++d)
+    pdfType_->setItemData(d, Qt::AlignCenter, Qt::TextAlignmentRole);
+  pdfType_->setMaxVisibleItems(DistributionCount);
+  pdfType_->setToolTip(QString::fromLatin1(captions::DistributionHint));
+  pdfType_->setGeometry(LeftX, 24, LeftW, 24);
+  SetPickList(pdfType_, true);
+  SetHelpContext(pdfType_, hcDistributionList);
+  connect(pdfType_, &QComboBox::currentIndexChanged, this, [this](int d) {
+    if (!refreshing_ && d >= 0)
+      state_.SelectDistribution(d); // PDFTypeChange
+  });
+
+  createRangeGroup(panel_);
+  createParameterRows(panel_);
+
+  image_ = new QLabel(panel_);
+  image_->setObjectName(QStringLiteral("Image"));
+  image_->setFrameShape(QFrame::NoFrame);
+  image_->setGeometry(RightX, 4, BitmapsPictureSize.width(), BitmapsPictureSize.height());
+  image_->setToolTip(QString::fromLatin1(captions::ImageHint));
+
+  const int sideX = RightX + BitmapsPictureSize.width() + 8, sideW = 560 - sideX;
+  auto *kvtLabel2 = new TKVTLabel2(QString::fromLatin1(captions::DecimalPlaces), panel_);
+  kvtLabel2->setObjectName(QStringLiteral("KVTLabel2"));
+  kvtLabel2->setFont(CaptionFont(panel_));
+  kvtLabel2->setAlignment(Qt::AlignCenter);
+  kvtLabel2->setGeometry(sideX, 4, sideW, 18);
+
+  accuracy_ = new QSpinBox(panel_);
+  accuracy_->setObjectName(QStringLiteral("Accuracy"));
+  accuracy_->setRange(0, 10);
+  accuracy_->setValue(7);
+  accuracy_->setAlignment(Qt::AlignCenter);
+  if (auto *text = accuracy_->findChild<QLineEdit *>())
+    text->setReadOnly(true); // arrows only
+  accuracy_->setToolTip(QString::fromLatin1(captions::AccuracyHint));
+  accuracy_->setGeometry(sideX + (sideW - 64) / 2, 24, 64, 24);
+  SetHelpContext(accuracy_, hcDecimalPlaces);
+  connect(accuracy_, &QSpinBox::valueChanged, this, [this](int n) {
+    if (!refreshing_)
+      state_.SetDecimals(n); // AccuracyChange
+  });
+
+  calcBtn_ = new QPushButton(QString::fromLatin1(captions::CalcButton), panel_);
+  calcBtn_->setObjectName(QStringLiteral("CalcBtn"));
+  calcBtn_->setIcon(BitmapsIcon(5));
+  calcBtn_->setIconSize(QSize(20, 20));
+  calcBtn_->setToolTip(QString::fromLatin1(captions::CalcHint));
+  calcBtn_->setGeometry(sideX, 56, sideW, 34);
+  SetHelpContext(calcBtn_, hcAnswer);
+  connect(calcBtn_, &QPushButton::clicked, this, &TPDFMainForm::CalcBtnClick);
+
+  fixType_ = new QGroupBox(QString::fromLatin1(captions::FixEndCaption), panel_);
+  fixType_->setObjectName(QStringLiteral("FixType"));
+  fixType_->setToolTip(QString::fromLatin1(captions::FixTypeHint));
+  fixType_->setGeometry(sideX, 98, sideW, 52);
+  SetDrawnAsHeading(fixType_, true);
+  SetHelpContext(fixType_, hcFixEnd);
+  fixA_ = new QRadioButton(QString::fromLatin1(captions::FixA), fixType_);
+  fixB_ = new QRadioButton(QString::fromLatin1(captions::FixB), fixType_);
+  fixA_->setGeometry(10, 24, 64, 20);
+  fixB_->setGeometry(sideW / 2 + 4, 24, 64, 20);
+  fixA_->setChecked(true);
+  for (auto *radio : {fixA_, fixB_})
+    SetHelpContext(radio, hcFixEnd);
+  connect(fixB_, &QRadioButton::toggled, this, [this](bool b) {
+    if (!refreshing_)
+      state_.SelectFixEnd(b ? feFixB : feFixA); // FixTypeClick
+  });
+}
+
+void TPDFMainForm::createRangeGroup(QWidget *panel) {
+  pdfRange_ = new QGroupBox(panel);
+  pdfRange_->setObjectName(QStringLiteral("PDFRange"));
+  pdfRange_->setGeometry(LeftX, 52, LeftW, 14 + RangeTypeCount * RangeRowH);
+  pdfRange_->setToolTip(QString::fromLatin1(captions::RangeHint));
+  SetHelpContext(pdfRange_, hcRangeTypes);
+  rangeButtons_ = new QButtonGroup(this);
+  auto *clicks = new CaptionClickFilter(this, [this](int tag) { state_.CaptionClick(tag); });
+  for (int r = 0; r < RangeTypeCount; ++r) {
+    auto *radio = new QRadioButton(pdfRange_);
+    radio->setObjectName(QStringLiteral("PDFRangeItem%1").arg(r));
+    radio->setGeometry(8, 7 + r * RangeRowH, 20, RangeRowH);
+    radio->setToolTip(pdfRange_->toolTip());
+    SetHelpContext(radio, hcRangeTypes);
+    rangeButtons_->addButton(radio, r);
+    auto *label = new TKVTMathLabel(QString::fromStdString(RangeCaption(r)), pdfRange_);
+    label->setObjectName(QStringLiteral("RangeLabel%1").arg(r));
+    label->setProperty("tag", r);
+    label->setFont(CaptionFont(panel));
+    label->SetLabelStyle(lsRecessed);
+    label->SetFontColour(QColor(0, 0, 128));
+    label->setGeometry(30, 7 + r * RangeRowH, LeftW - 36, RangeRowH);
+    label->setToolTip(pdfRange_->toolTip());
+    label->installEventFilter(clicks);
+  }
+  rangeButtons_->button(rtEqual)->setChecked(true);
+  connect(rangeButtons_, &QButtonGroup::idToggled, this, [this](int r, bool on) {
+    if (on && !refreshing_ && r != state_.RangeType)
+      state_.SelectRangeType(r); // PDFRangeClick
+  });
+}
+
+void TPDFMainForm::createParameterRows(QWidget *panel) {
+  meanLabel_ = MathCaption(panel, "MeanLabel", captions::MeanLabel, 0);
+  sigmaLabel_ = MathCaption(panel, "SigmaLabel", captions::SigmaLabel, 1);
+  pLabel_ = FieldCaption(panel, "PLabel", 0);
+  nLabel_ = FieldCaption(panel, "NLabel", 1);
+  labelA_ = FieldCaption(panel, "LabelA", 2);
+  labelB_ = FieldCaption(panel, "LabelB", 3);
+  resultLabel_ = FieldCaption(panel, "ResultLabel", 4);
+  resultLabel_->move(RightX, FirstRowY + 4 * RowStep + 8);
+
+  const std::array<std::pair<TKVTEdit3 **, TKVTEdit3Model *>, 5> fields = {
+      {{&mean_, &state_.Mean},
+       {&sdev_, &state_.SDev},
+       {&a_, &state_.A},
+       {&b_, &state_.B},
+       {&answer_, &state_.Answer}}};
+  const char *names[] = {"Mean", "SDev", "A", "B", "Answer"};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    auto *edit = new TKVTEdit3(panel);
+    edit->setObjectName(QLatin1String(names[i]));
+    edit->BindModel(fields[i].second);
+    const int extra = i == 4 ? 8 : 0;
+    edit->setGeometry(FieldX, FirstRowY + static_cast<int>(i) * RowStep + extra, FieldW, FieldH);
+    SetHelpContext(edit, i == 4 ? hcAnswer : hcParameterFields);
+    *fields[i].first = edit;
+  }
+  answer_->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+  answer_->setToolTip(QString::fromLatin1(captions::AnswerHint));
+
+  auto *rule = new QFrame(panel);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  rule->setGeometry(RightX, FirstRowY + 4 * RowStep + 1, 560 - RightX, 4);
+
+  const char *buttonNames[] = {"MeanCalcBtn", "StdDevCalcBtn", "ACalcBtn", "BCalcBtn"};
+  for (int i = 0; i < 4; ++i) {
+    auto *button = new QToolButton(panel);
+    button->setObjectName(QLatin1String(buttonNames[i]));
+    button->setProperty("tag", i + 1);
+    button->setIcon(TKVTDataLite().CalcGlyph());
+    button->setFocusPolicy(Qt::NoFocus); // never takes the focus itself
+    button->setToolTip(QStringLiteral("Open the calculator with this value"));
+    button->setGeometry(CalcBtnX, FirstRowY + i * RowStep, CalcBtnW, FieldH);
+    connect(button, &QToolButton::pressed, this, &TPDFMainForm::CalcButtonMouseDown);
+    connect(button, &QToolButton::clicked, this, [this, i] { CalcButtonClick(i + 1); });
+    calcButtons_[i] = button;
+  }
+}
+
+// Distribution, range type, parameters and bounds, fixed end, decimals, Calculate. Every
+// range item is in the chain, so Tab leaves the group from whichever item is checked.
+void TPDFMainForm::setTabOrder() {
+  std::vector<QWidget *> order{pdfType_};
+  for (int r = 0; r < RangeTypeCount; ++r)
+    order.push_back(rangeButtons_->button(r));
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{mean_, sdev_, a_, b_, fixA_, fixB_, accuracy_, calcBtn_})
+    order.push_back(w);
+  for (std::size_t i = 0; i + 1 < order.size(); ++i)
+    QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+TKVTEdit3 *TPDFMainForm::FieldOfTag(int tag) const {
+  switch (tag) {
+  case 1:
+    return mean_;
+  case 2:
+    return sdev_;
+  case 3:
+    return a_;
+  case 4:
+    return b_;
+  default:
+    return nullptr;
+  }
+}
+
+// Shows the model's layout: visibility, captions, hints, picture and selections.
+void TPDFMainForm::RefreshFromModel() {
+  refreshing_ = true;
+  const auto show = [](QWidget *w, const TControlView &v) { w->setVisible(v.Visible); };
+  show(meanLabel_, state_.MeanLabel);
+  show(sigmaLabel_, state_.SigmaLabel);
+  show(pLabel_, state_.PLabel);
+  show(nLabel_, state_.NLabel);
+  pLabel_->setText(QString::fromStdString(state_.PLabel.Caption));
+  nLabel_->setText(QString::fromStdString(state_.NLabel.Caption));
+  sdev_->setVisible(state_.SDevField.Visible);
+  calcButtons_[1]->setVisible(state_.SDevField.Visible);
+  for (QWidget *w : {static_cast<QWidget *>(b_), static_cast<QWidget *>(labelB_),
+                     static_cast<QWidget *>(calcButtons_[3])})
+    w->setVisible(state_.BField.Visible);
+  fixType_->setVisible(state_.FixType.Visible);
+  const auto caption = [](TKVTLabel2 *label, const TControlView &v) {
+    label->setText(QString::fromStdString(v.Caption));
+    label->setToolTip(QString::fromStdString(v.Hint));
+  };
+  caption(labelA_, state_.LabelA);
+  caption(labelB_, state_.LabelB);
+  caption(resultLabel_, state_.ResultLabel);
+  mean_->setToolTip(QString::fromStdString(state_.MeanHint));
+  sdev_->setToolTip(QString::fromStdString(state_.SDevHint));
+  // The math captions end where their field begins.
+  for (TKVTMathLabel *label : {meanLabel_, sigmaLabel_}) {
+    const int width = label->fontMetrics().horizontalAdvance(label->ShownText()) + 8;
+    label->setGeometry(CaptionRight - width, label->y(), width, FieldH);
+  }
+  if (state_.PictureIndex() != shownPicture_) {
+    shownPicture_ = state_.PictureIndex();
+    image_->setPixmap(BitmapsPicture(shownPicture_, BitmapsPictureSize, devicePixelRatioF()));
+  }
+  pdfType_->setCurrentIndex(state_.Distribution);
+  rangeButtons_->button(state_.RangeType)->setChecked(true);
+  (state_.FixEnd == feFixB ? fixB_ : fixA_)->setChecked(true);
+  accuracy_->setValue(state_.Decimals);
+  refreshing_ = false;
+  AnswerChanged();
+}
+
+} // namespace vezaza

@@ -1,0 +1,112 @@
+#include "ui/prefs/applyprefs.h"
+
+#include "ui/controls/kvtedit.h"
+#include "ui/controls/kvtlabel.h"
+#include "ui/controls/qtcolour.h"
+#include "core/prefs/preferenceset.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace vezaza {
+
+namespace {
+
+constexpr const char *PickListProperty = "vezazaPickList";
+
+QColor Heading() {
+  return ToQColor(PreferenceSet().HeadingColour);
+}
+
+void ApplyToPickList(QComboBox *box) {
+  const TPreferenceSet &p = PreferenceSet();
+  SetPickListColours(box, p.PickListColour, p.PickListSelectionColour, p.PickListSelectionBGColour);
+  QPalette own = box->palette();
+  own.setColor(QPalette::Base, ToQColor(p.ReadOnlyColour));
+  own.setColor(QPalette::Button, ToQColor(p.ReadOnlyColour));
+  box->setPalette(own);
+}
+
+void ApplyToGroupBox(QGroupBox *group) {
+  // Only the caption takes the colour; the group's children keep their own.
+  group->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(Heading().name()));
+}
+
+} // namespace
+
+void SetPickList(QWidget *comboBox, bool pickList) {
+  comboBox->setProperty(PickListProperty, pickList);
+}
+
+bool IsPickList(const QWidget *comboBox) {
+  return comboBox->property(PickListProperty).toBool();
+}
+
+void SetPickListColours(QComboBox *box, TColor list, TColor selected, TColor selectedBackground) {
+  QAbstractItemView *view = box->view();
+  if (!view)
+    return;
+  QPalette pal = view->palette();
+  pal.setColor(QPalette::Base, ToQColor(list));
+  pal.setColor(QPalette::HighlightedText, ToQColor(selected));
+  pal.setColor(QPalette::Highlight, ToQColor(selectedBackground));
+  view->setPalette(pal);
+}
+
+void SetCaptionColour(QWidget *control, const QColor &colour) {
+  if (auto *label = qobject_cast<TKVTLabel *>(control)) {
+    label->SetFontColour(colour);
+    return;
+  }
+  QPalette pal = control->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  pal.setColor(QPalette::ButtonText, colour);
+  control->setPalette(pal);
+}
+
+void ApplyPreferencesToControl(QWidget *control) {
+  const TPreferenceSet &p = PreferenceSet();
+  if (auto *tool = qobject_cast<QToolButton *>(control)) {
+    tool->setAutoRaise(p.FlatToolButtons);
+    if (IsDrawnAsHeading(tool))
+      SetCaptionColour(tool, Heading());
+  } else if (auto *combo = qobject_cast<QComboBox *>(control); combo && !IsPickList(combo)) {
+    combo->setFrame(!p.FlatComboBoxes);
+    combo->update();
+  } else if (auto *edit = qobject_cast<TKVTEdit3 *>(control)) {
+    edit->Model().SetReadOnlyOnColour(p.ReadOnlyColour);
+  } else if (qobject_cast<TKVTLabel2 *>(control)) {
+    SetCaptionColour(control, Heading());
+  } else if (auto *label = qobject_cast<QLabel *>(control);
+             label && !qobject_cast<TKVTLabel *>(label) && label->frameShape() != QFrame::NoFrame) {
+    SetCaptionColour(label, Heading());
+  } else if (auto *math = qobject_cast<TKVTMathLabel *>(control)) {
+    if (math->LabelStyle() == lsRecessed)
+      SetCaptionColour(math, Heading());
+  } else if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control) ||
+             qobject_cast<QPushButton *>(control)) {
+    if (IsDrawnAsHeading(control))
+      SetCaptionColour(control, Heading());
+  } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
+    if (IsDrawnAsHeading(group))
+      ApplyToGroupBox(group);
+  } else if (combo) {
+    ApplyToPickList(combo);
+  }
+}
+
+void ApplyPreferencesToChildren(QWidget *container) {
+  if (!container)
+    return;
+  const auto children = container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget *child : children)
+    ApplyPreferencesToControl(child);
+}
+
+} // namespace vezaza

@@ -1,0 +1,177 @@
+// vezaza-calc report writes the tables, the answer report and the lists as PDF files without
+// a display; the text read back with pdftotext shows every row and the known values.
+#include "harness/clirun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using vezaza::test::RunProgram;
+using vezaza::test::RunTool;
+using vezaza::test::TToolRun;
+using vezaza::test::Words;
+
+namespace {
+
+// A private folder for the PDF files, removed afterwards. The reports are written without a
+// display.
+class CliReport : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!RunProgram("pdftotext", {"-v"}).Started)
+      GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      unsetenv(name);
+    char pattern[] = "/tmp/vezaza-report-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern));
+    dir = pattern;
+  }
+  void TearDown() override {
+    if (!dir.empty())
+      fs::remove_all(dir);
+  }
+  // Writes the report with no display and returns the PDF's text laid out as on the page.
+  std::string Report(const std::string &kind, const std::string &options = {}) {
+    const std::string pdf = (dir / (kind + ".pdf")).string();
+    const TToolRun run = RunTool(Words("report " + kind + " --pdf " + pdf + " " + options));
+    EXPECT_EQ(run.Status, 0) << kind << " " << options;
+    return RunProgram("pdftotext", {"-layout", pdf, "-"}).Out;
+  }
+  fs::path dir;
+};
+
+// The table rows: the side value and the ten numbers after it.
+std::vector<std::vector<std::string>> DataRows(const std::string &text, const char *side) {
+  const std::regex row(std::string("^\\s*(") + side + ")((\\s+\\d+\\.\\d{5}){10})\\s*$");
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (!std::regex_match(line, m, row))
+      continue;
+    std::vector<std::string> cells{m[1]};
+    std::istringstream numbers(m[2].str());
+    for (std::string n; numbers >> n;)
+      cells.push_back(n);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+} // namespace
+
+TEST_F(CliReport, CriticalTTableHasThreeHundredRows) {
+  const std::string text = Report("t");
+  const auto rows = DataRows(text, "\\d+");
+  ASSERT_EQ(rows.size(), 300u) << text.substr(0, 3000);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    ASSERT_EQ(rows[i][0], std::to_string(i + 1));
+  EXPECT_EQ(rows[0][4], "6.31375"); // first row, under t 0.050
+  EXPECT_NE(text.find("t0.050"), std::string::npos);
+  EXPECT_NE(text.find("Critical t (Student t)"), std::string::npos);
+  // Every page ends with its footer's page number.
+  const auto pages = std::count(text.begin(), text.end(), '\f');
+  EXPECT_GE(pages, 4);
+  EXPECT_NE(text.find("Page " + std::to_string(pages) + "."), std::string::npos);
+}
+
+TEST_F(CliReport, NormalTableShowsTheAreaAtOnePointNineSix) {
+  const auto rows = DataRows(Report("normal"), "\\d\\.\\d");
+  ASSERT_EQ(rows.size(), 41u);
+  EXPECT_EQ(rows[0][0], "0.0");
+  EXPECT_EQ(rows[0][1], "0.00000");
+  EXPECT_EQ(rows[19][0], "1.9");
+  EXPECT_EQ(rows[19][7], "0.47500");
+  EXPECT_EQ(rows[40][0], "4.0");
+}
+
+// The answer report of the analysis the options describe, calculated first.
+TEST_F(CliReport, AnswerReportOfAnInverseFProblem) {
+  const std::string text = Report("answer", "--dist 10 --range 5 --fix B --mean 3 --sdev 10 "
+                                            "--a 0.9 --b 5 --decimals 4");
+  for (const char *line :
+       {"VEZAZA™ Ridazira", "Distribution Type: Inverse F-Distribution", "Range: P (A < X < B)",
+        "Degrees of Freedom 1: 3", "Degrees of Freedom 2: 10", "Probability: 0.9000", "B: 5.0000",
+        "Result", "Page 1."})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  // The solved lower end A, with the chosen four decimals.
+  EXPECT_TRUE(std::regex_search(text, std::regex("\nA: 0\\.\\d{4}\n"))) << text;
+}
+
+TEST_F(CliReport, AnswerReportPrintsTheSymbols) {
+  const std::string text = Report("answer", "--dist 0 --range 12 --mean 0 --sdev 1 --a -1 --b 1");
+  for (const char *line :
+       {"Range: P (X ≤ A or X ≥ B)", "Mean (μ): 0.0000000", "Standard Deviation (σ): 1.0000000"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// A failing calculation prints the error as calc does and writes no file.
+TEST_F(CliReport, FailingCalculationWritesNoReport) {
+  const std::string pdf = (dir / "answer.pdf").string();
+  const std::string args = " --dist 2 --range 0 --mean 1.5 --sdev 10 --a 3";
+  const TToolRun report = RunTool(Words("report answer --pdf " + pdf + args));
+  EXPECT_EQ(report.Status, 1);
+  EXPECT_EQ(report.Err, "p must be in [0, 1]\n");
+  EXPECT_FALSE(fs::exists(pdf));
+  const TToolRun calc = RunTool(Words("calc" + args));
+  EXPECT_EQ(calc.Status, 1);
+  EXPECT_EQ(calc.Err, report.Err);
+}
+
+// A list read back: the caption as heading on every page, the heads, every row once.
+TEST_F(CliReport, PermutationsListOverSeveralPages) {
+  const std::string text = Report("permutations", "--n 120");
+  const auto pages = std::count(text.begin(), text.end(), '\f');
+  EXPECT_GE(pages, 2);
+  std::size_t headings = 0, heads = 0;
+  std::vector<std::string> rows;
+  const std::regex row("^(\\d+) +(\\S+)$");
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    line = std::regex_replace(line, std::regex("^[\\s\f]+|\\s+$"), "");
+    std::smatch m;
+    if (line == "Permutations for N = 120")
+      ++headings;
+    else if (std::regex_match(line, std::regex("Value +Permutations")))
+      ++heads;
+    else if (std::regex_match(line, m, row))
+      rows.push_back(m[1].str() + "|" + m[2].str());
+  }
+  EXPECT_EQ(headings, static_cast<std::size_t>(pages));
+  EXPECT_EQ(heads, static_cast<std::size_t>(pages));
+  ASSERT_EQ(rows.size(), 121u);
+  EXPECT_EQ(rows[0], "0|1");
+  EXPECT_EQ(rows[3], "3|1685040"); // 120 * 119 * 118
+  EXPECT_EQ(rows[120].substr(0, 4), "120|");
+}
+
+TEST_F(CliReport, BadUsageAndUnwritableFiles) {
+  struct Case {
+    std::string args;
+    int status;
+  };
+  const Case cases[] = {
+      {"report", 2},
+      {"report chi --pdf x.pdf", 2},
+      {"report t", 2},
+      {"report t --pdf", 2},
+      {"report normal --n 5 --pdf x.pdf", 2},
+      {"report normal --pdf " + (dir / "missing" / "x.pdf").string(), 1},
+      {"report answer --pdf x.pdf --range 1", 2},
+      {"report answer --pdf x.pdf --dist 0 --range 1 --c 2", 2},
+      {"report factorials --pdf x.pdf", 2},
+      {"report factorials --n --pdf x.pdf", 2},
+      {"report factorials --n five --pdf x.pdf", 2},
+      {"report factorials --n 1548 --pdf x.pdf", 1},
+  };
+  for (const Case &k : cases)
+    EXPECT_EQ(RunTool(Words(k.args)).Status, k.status) << k.args;
+}

@@ -1,0 +1,177 @@
+// Shared steps of the Calculate tests: lay out a distribution and a range type as the window
+// does, type texts into the fields as a user does (the text, then leaving the field), run
+// Calculate and read the answer or the error the command ends with.
+#pragma once
+
+#include "core/analysis/analysisstate.h"
+#include "core/analysis/errorreport.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vezaza::testing {
+
+// Typing a text into a field and leaving it: the field parses and reformats the text.
+inline void Type(TKVTEdit3Model &field, const std::string &text) {
+  field.SetText(text);
+  field.FocusLost();
+}
+
+// A text typed, or pasted without leaving the field, as a paste followed by the Calculate menu
+// command: then the value is read from the text as it stands.
+inline void Put(TKVTEdit3Model &field, const std::string &text, bool pasted) {
+  if (pasted)
+    field.SetText(text);
+  else
+    Type(field, text);
+}
+
+// A number written in a table of cases; an empty text is 0.
+inline double Num(const std::string &text) {
+  return text.empty() ? 0 : std::stod(text);
+}
+
+// The texts of the four input fields; an empty optional leaves the field as it is.
+struct TInputs {
+  std::optional<std::string> Mean, SDev, A, B;
+};
+
+// The inputs of a row of cases whose second parameter is empty for the distributions that
+// have none.
+inline TInputs RowInputs(const std::string &mean, const std::string &sdev,
+                         std::optional<std::string> a, std::optional<std::string> b) {
+  return {mean, sdev.empty() ? std::nullopt : std::optional(sdev), std::move(a), std::move(b)};
+}
+
+inline std::string Describe(int d, int r, int fix, const TInputs &in) {
+  std::ostringstream out;
+  out << "dist " << d << " range " << r << (fix == feFixA ? " FixA" : " FixB");
+  const auto field = [&](const char *name, const std::optional<std::string> &t) {
+    if (t)
+      out << " " << name << "=" << (t->size() > 24 ? t->substr(0, 24) + "..." : *t);
+  };
+  field("mean", in.Mean);
+  field("sdev", in.SDev);
+  field("a", in.A);
+  field("b", in.B);
+  return out.str();
+}
+
+// Inputs every range type and fixed end of distribution d accepts. The inverse rows take a
+// given end near the median, with p = 0.2 inside and p = 0.9 outside, so every target is a
+// probability.
+inline TInputs GoodInputs(int d, int r) {
+  const std::string p = RangeGroup(r) == rgOutside ? "0.9" : "0.2";
+  switch (d) {
+  case dkNormal:
+    return {"0", "1", "-0.5", "1.5"};
+  case dkInverseNormal:
+    return {"0", "1", p, "0"};
+  case dkBinomial:
+    return {"0.5", "10", "3", "6"};
+  case dkPoisson:
+    return {"3", {}, "2", "5"};
+  case dkExponential:
+    return {"2", {}, "1", "3"};
+  case dkStudentT:
+    return {"5", {}, "-0.5", "1.5"};
+  case dkInverseStudentT:
+    return {"5", {}, p, "0"};
+  case dkChiSquared:
+    return {"3", {}, "1", "4"};
+  case dkInverseChiSquared:
+    return {"3", {}, p, "2.5"};
+  case dkF:
+    return {"4", "6", "0.5", "2"};
+  case dkInverseF:
+    return {"4", "6", p, "1"};
+  case dkLogNormal:
+    return {"0", "1", "0.5", "2"};
+  default:
+    return {"0", "1", p, "1"};
+  }
+}
+
+// How one run of Calculate ended.
+struct TOutcome {
+  bool Threw = false;
+  std::string Error;                 // the error box's message (before the full-stop rule)
+  std::vector<std::string> Messages; // boxes shown through OnErrorMessage
+  std::string Text;                  // the answer's text afterwards
+  long double Value = 0;             // the answer's value afterwards
+};
+
+class CalcState {
+public:
+  explicit CalcState(int decimals = 10) {
+    s.Start();
+    s.SetDecimals(decimals);
+    s.OnErrorMessage = [this](const std::string &m) { messages_.push_back(m); };
+  }
+
+  // Selects distribution, range type and fixed end in the order a user would.
+  void Select(int d, int r, int fix = feFixA) {
+    s.SelectDistribution(d);
+    s.SelectRangeType(r);
+    s.SelectFixEnd(fix);
+  }
+
+  // Types the given texts, or pastes them.
+  void Enter(const TInputs &in, bool pasted = false) {
+    if (in.Mean)
+      Put(s.Mean, *in.Mean, pasted);
+    if (in.SDev)
+      Put(s.SDev, *in.SDev, pasted);
+    if (in.A)
+      Put(s.A, *in.A, pasted);
+    if (in.B)
+      Put(s.B, *in.B, pasted);
+  }
+
+  TOutcome Run() {
+    messages_.clear();
+    TOutcome o;
+    try {
+      s.Calculate();
+    } catch (const std::exception &e) {
+      o.Threw = true;
+      o.Error = ErrorMessageOf(e);
+    }
+    o.Messages = messages_;
+    o.Text = s.Answer.Text();
+    o.Value = s.Answer.AsFloat();
+    return o;
+  }
+
+  // Lays out, types and calculates in one step.
+  TOutcome Calculate(int d, int r, int fix, const TInputs &in) {
+    Select(d, r, fix);
+    Enter(in);
+    return Run();
+  }
+
+  AnalysisState s;
+
+private:
+  std::vector<std::string> messages_;
+};
+
+// Calculate by the high-precision tier.
+struct THighPrecision : CalcState {
+  explicit THighPrecision(int decimals = 10) : CalcState(decimals) { s.HighPrecision = true; }
+};
+
+// The answer of a run that must succeed; a failure is reported with the case's description.
+inline long double AnswerOf(const TOutcome &o, const std::string &what) {
+  EXPECT_FALSE(o.Threw) << what << ": " << o.Error;
+  EXPECT_TRUE(o.Messages.empty()) << what;
+  EXPECT_FALSE(o.Text.empty()) << what;
+  return o.Value;
+}
+
+} // namespace vezaza::testing

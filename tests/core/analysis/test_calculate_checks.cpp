@@ -1,0 +1,354 @@
+// The inputs Calculate refuses before it calls the statistics library, the library errors it
+// lets through, and the edge answers of the command: a failure is never shown as an answer,
+// an error box is never empty, and an error leaves the previous answer's value and text as
+// they were.
+#include "core/analysis/calculate_fixture.h"
+#include "core/stats/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vezaza::testing {
+namespace {
+
+std::vector<int> AllRanges() {
+  std::vector<int> all;
+  for (int r = 0; r < RangeTypeCount; ++r)
+    all.push_back(r);
+  return all;
+}
+
+struct TRefusal {
+  std::vector<int> Distributions;
+  std::vector<int> Ranges;
+  TInputs Bad;
+  bool Pasted;
+  const char *Message;
+};
+
+// Each case first calculates a good answer, then changes the inputs and calculates again:
+// the command ends with the message and the answer stays as it was.
+void ExpectRefusals(const std::vector<TRefusal> &cases) {
+  for (const TRefusal &c : cases)
+    for (int d : c.Distributions)
+      for (int r : c.Ranges)
+        for (int fix : {feFixA, feFixB}) {
+          CalcState state(7);
+          state.Select(d, r, fix);
+          state.Enter(GoodInputs(d, r));
+          const TOutcome before = state.Run();
+          const std::string what = Describe(d, r, fix, c.Bad) + (c.Pasted ? " (pasted)" : "");
+          ASSERT_FALSE(before.Threw) << what << ": good inputs refused: " << before.Error;
+          state.Enter(c.Bad, c.Pasted);
+          const TOutcome after = state.Run();
+          EXPECT_TRUE(after.Threw) << what << " gave " << after.Text;
+          EXPECT_EQ(after.Error, c.Message) << what;
+          EXPECT_TRUE(after.Messages.empty()) << what;
+          EXPECT_EQ(after.Text, before.Text) << what;
+          EXPECT_EQ(after.Value, before.Value) << what;
+        }
+}
+
+TEST(CalculateChecks, ParametersRefusedForEveryRangeType) {
+  const char *sd = "Standard Deviation must be > 0";
+  const char *dof = "Degrees of Freedom must be > 0";
+  const std::vector<int> normal = {dkNormal, dkInverseNormal};
+  const std::vector<int> lognormal = {dkLogNormal, dkInverseLogNormal};
+  const std::vector<int> counted = {dkStudentT, dkInverseStudentT, dkChiSquared,
+                                    dkInverseChiSquared};
+  ExpectRefusals({
+      {normal, AllRanges(), {{}, "0", {}, {}}, false, sd},
+      {normal, AllRanges(), {{}, "-1", {}, {}}, false, sd},
+      // Zero within 1e-10, the library's own test.
+      {normal, AllRanges(), {{}, "0.00000000009", {}, {}}, true, sd},
+      {lognormal, AllRanges(), {{}, "0", {}, {}}, false, sd},
+      {lognormal, AllRanges(), {{}, "-2", {}, {}}, false, sd},
+      // 0 once rounded to a 32-bit float.
+      {lognormal, AllRanges(), {{}, "1e-50", {}, {}}, true, sd},
+      {{dkExponential}, AllRanges(), {"0", {}, {}, {}}, false, "Mean must be > 0"},
+      {{dkExponential}, AllRanges(), {"-2", {}, {}, {}}, false, "Mean must be > 0"},
+      {{dkPoisson}, AllRanges(), {"-2", {}, {}, {}}, false, "Mean must be >= 0"},
+      {counted, AllRanges(), {"0", {}, {}, {}}, false, dof},
+      {counted, AllRanges(), {"-3", {}, {}, {}}, false, dof},
+      // The count taken as unsigned, as the library takes it: -1 is far above the limit.
+      {{dkBinomial},
+       AllRanges(),
+       {{}, "1548", {}, {}},
+       false,
+       "Number of Trials cannot exceed 1547"},
+      {{dkBinomial}, AllRanges(), {{}, "-1", {}, {}}, false, "Number of Trials cannot exceed 1547"},
+      // A negative F count (pasted: the field takes no "-") would become four billion
+      // degrees of freedom for the unsigned series.
+      {{dkF, dkInverseF}, AllRanges(), {"-7", {}, {}, {}}, true, dof},
+      {{dkF, dkInverseF}, AllRanges(), {{}, "-2", {}, {}}, true, dof},
+  });
+}
+
+// Just inside the limits the same inputs are calculated.
+TEST(CalculateChecks, LimitsThemselvesAreAccepted) {
+  struct Row {
+    int d, r;
+    TInputs typed, pasted;
+    const char *text;
+  } rows[] = {
+      {dkNormal, rtLess, {"0", "1", "0", {}}, {{}, "0.0000000002", {}, {}}, "0.5000000"},
+      // A standard deviation the normal rows take as 0 is still a float for the lognormal.
+      {dkLogNormal, rtLess, {"0", "1", "1", {}}, {{}, "0.00000000009", {}, {}}, "0.5000000"},
+      {dkPoisson, rtEqual, {"0", {}, "0", {}}, {}, "1.0000000"},
+      {dkBinomial, rtLessEqual, {"0.5", "1547", "773", {}}, {}, "0.5000000"},
+      {dkStudentT, rtLess, {"1", {}, "1", {}}, {}, "0.7500000"},
+  };
+  for (const Row &row : rows) {
+    CalcState c(7);
+    c.Select(row.d, row.r);
+    c.Enter(row.typed);
+    c.Enter(row.pasted, true);
+    const TOutcome o = c.Run();
+    EXPECT_FALSE(o.Threw) << o.Error;
+    EXPECT_EQ(o.Text, row.text) << Describe(row.d, row.r, feFixA, row.typed);
+  }
+}
+
+TEST(CalculateChecks, ExponentialArithmeticFailureIsAnOverflowNotMinusOne) {
+  ExpectRefusals({{{dkExponential},
+                   {rtLess, rtGreater, rtInsideExEx, rtOutsideInIn},
+                   {"0.0000001", {}, "1e4930", "1e4931"},
+                   false,
+                   "Floating point overflow"}});
+}
+
+// F and Inverse F keep the library's own errors for their degrees of freedom and bounds.
+TEST(CalculateChecks, FKeepsTheLibrarysErrors) {
+  const std::vector<int> forward = {rtLess, rtGreater, rtInsideInIn, rtOutsideExEx};
+  const std::vector<int> oneBound = {rtLess, rtLessEqual, rtGreater, rtGreaterEqual};
+  const std::vector<int> twoBounds = {rtInsideExEx, rtInsideInIn, rtOutsideExEx, rtOutsideInIn};
+  ExpectRefusals({
+      {{dkF}, forward, {"0", {}, {}, {}}, false, "Degrees of Freedom must be > 0"},
+      {{dkF}, forward, {{}, "0", {}, {}}, false, "Degrees of Freedom must be > 0"},
+      {{dkF}, forward, {"0", {}, "0", {}}, false, "F must be > 0"},
+      {{dkInverseF},
+       oneBound,
+       {"0", {}, {}, {}},
+       false,
+       "Calculation failed (error 171: argument out of range)"},
+      {{dkInverseF}, twoBounds, {{}, "0", {}, {}}, false, "Degrees of Freedom must be > 0"},
+      {{dkInverseF}, twoBounds, {{}, {}, {}, "0"}, false, "F must be > 0"},
+  });
+}
+
+// Errors for a bound outside the support stay as the library raises them, with a text.
+TEST(CalculateChecks, BoundsOutsideTheSupportKeepTheLibrarysErrors) {
+  const char *argument = "Calculation failed (error 171: argument out of range)";
+  ExpectRefusals({
+      {{dkLogNormal}, {rtLess, rtInsideExEx}, {{}, {}, "0", {}}, false, argument},
+      {{dkLogNormal}, {rtOutsideInIn}, {{}, {}, "-1", {}}, false, argument},
+      {{dkChiSquared}, {rtGreater, rtInsideExIn}, {{}, {}, "-1", {}}, false, argument},
+      {{dkInverseLogNormal}, {rtInsideExEx, rtOutsideExEx}, {{}, {}, {}, "0"}, false, argument},
+      {{dkInverseChiSquared}, {rtInsideInEx, rtOutsideExIn}, {{}, {}, {}, "-2"}, false, argument},
+      {{dkPoisson},
+       {rtEqual},
+       {{}, {}, "1548", {}},
+       false,
+       "Factorial Calculation cannot exceed 1547"},
+  });
+}
+
+TEST(CalculateChecks, InverseProbabilityOutsideZeroOneHasNoValue) {
+  const std::vector<int> inverses = {dkInverseNormal, dkInverseStudentT, dkInverseChiSquared,
+                                     dkInverseF, dkInverseLogNormal};
+  const char *none = "No value has this probability";
+  ExpectRefusals({
+      {inverses, AllRanges(), {{}, {}, "-0.1", {}}, false, none},
+      {inverses, AllRanges(), {{}, {}, "1.5", {}}, false, none},
+  });
+}
+
+// Targets a two-bound row hands on outside [0, 1]: the given end's tail leaves no room for p.
+TEST(CalculateChecks, InverseTargetOutsideZeroOneHasNoValue) {
+  struct Row {
+    int d, r, fix;
+    TInputs in;
+  } rows[] = {
+      // C + p = 0.84 + 0.9: a target above 1, which the inverse would have answered with 0.
+      {dkInverseNormal, rtInsideExEx, feFixA, {"0", "1", "0.9", "1"}},
+      {dkInverseNormal, rtInsideInIn, feFixB, {"0", "1", "0.9", "-1"}},
+      {dkInverseStudentT, rtInsideExEx, feFixA, {"10", {}, "0.9", "1"}},
+      {dkInverseStudentT, rtOutsideExEx, feFixB, {"10", {}, "0.2", "-1"}},
+      {dkInverseChiSquared, rtInsideExEx, feFixA, {"3", {}, "0.5", "5"}},
+      {dkInverseChiSquared, rtOutsideInIn, feFixA, {"3", {}, "0.1", "1"}},
+      {dkInverseF, rtOutsideInEx, feFixB, {"2", "10", "0.2", "0.4"}},
+      {dkInverseF, rtInsideExIn, feFixB, {"2", "10", "0.9", "2"}},
+      {dkInverseLogNormal, rtOutsideExEx, feFixA, {"0", "1", "0.5", "3.3"}},
+      {dkInverseLogNormal, rtInsideExEx, feFixB, {"0", "1", "0.5", "0.5"}},
+  };
+  for (const Row &row : rows) {
+    CalcState c(7);
+    const TOutcome o = c.Calculate(row.d, row.r, row.fix, row.in);
+    EXPECT_TRUE(o.Threw) << Describe(row.d, row.r, row.fix, row.in) << " gave " << o.Text;
+    EXPECT_EQ(o.Error, "No value has this probability") << Describe(row.d, row.r, row.fix, row.in);
+  }
+}
+
+// At the end where the answer is infinite there is no value; where the support stops the
+// answer is that end, 0. What counts is the probability that reaches the quantile search: the
+// 32-bit float for the single-precision inverses, the doubled tail for Student t.
+TEST(CalculateChecks, InverseTargetsAtTheEnds) {
+  struct Row {
+    int d, r;
+    TInputs typed, pasted;
+    const char *text; // nullptr: no value
+  } rows[] = {
+      {dkInverseNormal, rtLess, {"0", "1", "0", {}}, {}, nullptr},
+      {dkInverseNormal, rtLess, {"0", "1", "1", {}}, {}, nullptr},
+      {dkInverseNormal, rtGreater, {"0", "1", "0", {}}, {}, nullptr},
+      {dkInverseStudentT, rtLess, {"10", {}, "0", {}}, {}, nullptr},
+      {dkInverseStudentT, rtGreater, {"10", {}, "1", {}}, {}, nullptr},
+      {dkInverseStudentT, rtLess, {"10", {}, {}, {}}, {{}, {}, "1e-46", {}}, nullptr},
+      {dkInverseStudentT, rtLess, {"10", {}, "0.5", {}}, {}, "0.0000000"},
+      {dkInverseChiSquared, rtGreater, {"3", {}, "0", {}}, {}, nullptr},
+      {dkInverseChiSquared, rtLess, {"3", {}, "1", {}}, {}, nullptr},
+      {dkInverseChiSquared, rtGreater, {"3", {}, {}, {}}, {{}, {}, "1e-50", {}}, nullptr},
+      {dkInverseChiSquared, rtGreater, {"3", {}, "1", {}}, {}, "0.0000000"},
+      {dkInverseChiSquared, rtLess, {"3", {}, "0", {}}, {}, "0.0000000"},
+      {dkInverseF, rtGreater, {"2", "10", "0", {}}, {}, nullptr},
+      {dkInverseF, rtGreater, {"2", "10", "1", {}}, {}, "0.0000000"},
+      {dkInverseF, rtLess, {"2", "10", "0", {}}, {}, "0.0000000"},
+      {dkInverseLogNormal, rtLess, {"0", "1", "1", {}}, {}, nullptr},
+      {dkInverseLogNormal, rtLess, {"0", "1", {}, {}}, {{}, {}, "0.99999999999", {}}, nullptr},
+      {dkInverseLogNormal, rtLess, {"0", "1", "0", {}}, {}, "0.0000000"},
+      {dkInverseLogNormal, rtGreater, {"0", "1", "1", {}}, {}, "0.0000000"},
+      {dkInverseLogNormal, rtLess, {"0", "1", {}, {}}, {{}, {}, "1e-50", {}}, "0.0000000"},
+  };
+  for (const Row &row : rows) {
+    CalcState c(7);
+    c.Select(row.d, row.r);
+    c.Enter(row.typed);
+    c.Enter(row.pasted, true);
+    const TOutcome o = c.Run();
+    const std::string what = Describe(row.d, row.r, feFixA, row.typed);
+    if (row.text) {
+      EXPECT_FALSE(o.Threw) << what << ": " << o.Error;
+      EXPECT_EQ(o.Text, row.text) << what;
+    } else {
+      EXPECT_EQ(o.Error, "No value has this probability") << what << " gave " << o.Text;
+    }
+  }
+}
+
+// A two-bound problem whose solved end is the support's end: P(A < X < 0) = 0 gives A = 0.
+TEST(CalculateChecks, TwoBoundTargetAtTheSupportEnd) {
+  CalcState c(7);
+  const TOutcome o = c.Calculate(dkInverseChiSquared, rtInsideExEx, feFixB, {"3", {}, "0", "0"});
+  EXPECT_FALSE(o.Threw) << o.Error;
+  EXPECT_EQ(o.Text, "0.0000000");
+}
+
+// A statistics error carries only its code; the report gives the box a text.
+TEST(CalculateChecks, StatisticsErrorsKeepAnEmptyMessageButTheBoxHasText) {
+  struct Row {
+    int d, r;
+    TInputs in;
+    int code;
+    const char *text;
+  } rows[] = {
+      {dkLogNormal,
+       rtLess,
+       {"0", "1", "0", {}},
+       seArgument,
+       "Calculation failed (error 171: argument out of range)"},
+      {dkChiSquared,
+       rtLess,
+       {"1000", {}, "1000", {}},
+       seConvergence,
+       "Calculation failed (error 173: no convergence)"},
+  };
+  for (const Row &row : rows) {
+    CalcState c(7);
+    c.Select(row.d, row.r);
+    c.Enter(row.in);
+    try {
+      c.s.Calculate();
+      ADD_FAILURE() << "no error";
+    } catch (const EStStatError &e) {
+      EXPECT_EQ(e.ErrorCode, row.code);
+      EXPECT_EQ(e.Message(), "");
+      EXPECT_EQ(ErrorReportText(e), row.text);
+    }
+  }
+}
+
+// "p must be in [0, 1]" is a box of its own: no error leaves the command, the answer is
+// emptied and not redisplayed. It comes before the check of the number of trials.
+TEST(CalculateChecks, BinomialProbabilityOutsideZeroOneEmptiesTheAnswer) {
+  for (const char *p : {"1.5", "-0.5"})
+    for (int r : AllRanges()) {
+      CalcState c(7);
+      c.Select(dkBinomial, r);
+      c.Enter(GoodInputs(dkBinomial, r));
+      ASSERT_FALSE(c.Run().Text.empty());
+      c.Enter({p, "2000", {}, {}});
+      const TOutcome o = c.Run();
+      EXPECT_FALSE(o.Threw) << o.Error;
+      EXPECT_EQ(o.Messages, std::vector<std::string>{"p must be in [0, 1]"});
+      EXPECT_EQ(o.Text, "") << "p " << p << " range " << r;
+      EXPECT_EQ(o.Value, 0);
+    }
+  CalcState c(7);
+  const TOutcome o = c.Calculate(dkBinomial, rtLess, feFixA, {"1", "10", "10", {}});
+  EXPECT_TRUE(o.Messages.empty());
+  EXPECT_EQ(o.Text, "0.0000000"); // with p = 1 the sums run: X is always 10
+}
+
+// Range type 0 of a continuous or inverse distribution is 0 whatever the bounds, with
+// nothing evaluated; after a selection change emptied the answer it shows as 0.
+TEST(CalculateChecks, PointRangeOfAContinuousDistributionIsZero) {
+  struct Row {
+    int d;
+    TInputs in;
+  } rows[] = {
+      {dkLogNormal, {"0", "1", "0", "0"}},  // A = 0 is outside the support
+      {dkChiSquared, {"3", {}, "-1", {}}},  // so is a negative bound
+      {dkF, {"0", "0", "0", {}}},           // the library would refuse all three
+      {dkInverseF, {"0", "0", "0.5", "0"}}, // no degrees of freedom
+      {dkInverseLogNormal, {"0", "1", "0.5", "-1"}},
+      {dkNormal, {"0", "1", "1e4000", {}}},
+      {dkExponential, {"2", {}, "-5", {}}},
+  };
+  for (const Row &row : rows) {
+    CalcState c(7);
+    const TOutcome o = c.Calculate(row.d, rtEqual, feFixA, row.in);
+    EXPECT_FALSE(o.Threw) << Describe(row.d, rtEqual, feFixA, row.in) << ": " << o.Error;
+    EXPECT_EQ(o.Text, "0.0000000") << Describe(row.d, rtEqual, feFixA, row.in);
+  }
+}
+
+// With b below a the discrete inside ranges are 0 and the outside ranges 1 without any
+// probability evaluated: a Poisson count of 2000 would raise the factorial error.
+TEST(CalculateChecks, DiscreteBBelowAEvaluatesNothing) {
+  for (int d : {dkBinomial, dkPoisson})
+    for (int r = rtInsideExEx; r < RangeTypeCount; ++r) {
+      CalcState c(7);
+      const TOutcome o = c.Calculate(d, r, feFixA, {"0.5", "10", "2000", "3"});
+      EXPECT_FALSE(o.Threw) << o.Error;
+      EXPECT_EQ(o.Text, RangeGroup(r) == rgInside ? "0.0000000" : "1.0000000")
+          << DistributionText(d) << " range " << r;
+    }
+}
+
+// The answer shows the stored value with the current decimals, also when the value did not
+// change; a change of decimals redisplays it.
+TEST(CalculateChecks, AnswerIsRedisplayedWithTheCurrentDecimals) {
+  CalcState c(7);
+  EXPECT_EQ(c.Calculate(dkNormal, rtLess, feFixA, {"0", "1", "0", {}}).Text, "0.5000000");
+  c.s.SetDecimals(3);
+  EXPECT_EQ(c.s.Answer.Text(), "0.500");
+  EXPECT_EQ(c.Run().Text, "0.500");
+  c.s.SelectRangeType(rtLessEqual);
+  EXPECT_EQ(c.s.Answer.Text(), "");
+  EXPECT_EQ(c.Run().Text, "0.500");
+}
+
+} // namespace
+} // namespace vezaza::testing

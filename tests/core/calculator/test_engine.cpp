@@ -1,0 +1,363 @@
+// The calculator engine key by key: precedence, brackets, function keys, memory, the error
+// state and the two displays, as tables of key sequences.
+#include "core/calculator/engine.h"
+#include "core/calculator/history.h"
+#include "core/calculator/keyrunner.h"
+#include "harness/separators.h"
+#include "core/stats/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+using namespace vezaza;
+using namespace vezaza::test;
+
+namespace {
+
+struct TKeysCase {
+  const char *name;
+  const char *keys;
+  const char *value;  // value display afterwards
+  const char *memory; // memory display afterwards
+  const char *passedOn = "";
+  int beeps = 0;
+  TSeparatorSet separators = PointComma;
+  bool grouping = true;
+  int decimals = 4;
+};
+
+void PrintTo(const TKeysCase &c, std::ostream *os) {
+  *os << c.name << ": " << c.keys;
+}
+
+class KeySequence : public ::testing::TestWithParam<TKeysCase> {};
+
+TEST_P(KeySequence, ShowsTheExpectedDisplays) {
+  const TKeysCase &c = GetParam();
+  TScopedSeparators separators(c.separators);
+  TCalcEngine engine;
+  engine.SetUseThousandsSep(c.grouping);
+  engine.SetDecimals(c.decimals);
+  engine.SetMemory(0); // the stored memory comes last and fills the memory display
+  const TKeyRun run = RunKeys(engine, c.keys);
+  EXPECT_EQ(engine.ValueDisplay(), c.value);
+  EXPECT_EQ(engine.MemoryDisplay(), c.memory);
+  EXPECT_EQ(run.beeps, c.beeps);
+  const std::string passedOn = run.passedOn.empty() ? "" : run.passedOn.front();
+  EXPECT_EQ(passedOn, c.passedOn);
+  EXPECT_LE(run.passedOn.size(), 1u);
+}
+
+const TKeysCase PrecedenceCases[] = {
+    {"MultiplyBeforeAdd", "1 + 2 * 3 =", "7.0000", "0.0000"},
+    {"BracketsFirst", "( 1 + 2 ) * 3 =", "9.0000", "0.0000"},
+    {"LowerOperatorShowsPendingResult", "2 * 3 +", "6.0000", "0.0000"},
+    {"LowerOperatorThenEquals", "2 * 3 + 4 =", "10.0000", "0.0000"},
+    {"SubtractionLeftToRight", "8 - 3 - 2 =", "3.0000", "0.0000"},
+    {"DivisionLeftToRight", "100 / 4 / 5 =", "5.0000", "0.0000"},
+    {"PowerLeftToRight", "2 ^ 3 ^ 2 =", "64.0000", "0.0000"},
+    {"RootInInverseMode", "27 Inv ^ 3 =", "3.0000", "0.0000"},
+    {"PercentOf", "50 % 20 =", "10.0000", "0.0000"},
+    {"PercentBindsLikePower", "2 + 50 % 20 * 3 =", "32.0000", "0.0000"},
+    {"DivideBeforeSubtract", "10 - 6 / 2 =", "7.0000", "0.0000"},
+    {"PowerBeforeAdd", "1 + 2 ^ 3 =", "9.0000", "0.0000"},
+    {"RootBeforeSubtract", "10 - 8 Inv ^ 3 =", "8.0000", "0.0000"},
+    {"PowerBeforeMultiply", "2 * 3 ^ 2 =", "18.0000", "0.0000"},
+    {"RootBeforeDivide", "18 / 9 Inv ^ 2 =", "6.0000", "0.0000"},
+    {"MultiplyAfterPower", "2 ^ 3 * 2 =", "16.0000", "0.0000"},
+    {"PercentThenPowerLeftToRight", "50 % 20 ^ 2 =", "100.0000", "0.0000"},
+    {"RootThenPercentLeftToRight", "64 Inv ^ 2 % 50 =", "4.0000", "0.0000"},
+    {"NestedBrackets", "2 * ( ( 3 + 4 ) * 2 ) =", "28.0000", "0.0000"},
+    {"UnclosedBracketDroppedByEquals", "2 * ( 3 + 4 =", "14.0000", "0.0000"},
+    {"RightBracketWithoutLeft", "( 2 + 3 ) ) =", "5.0000", "0.0000"},
+    {"RightBracketShowsInnerResult", "2 * ( 3 + 4 )", "7.0000", "0.0000"},
+    {"LeftBracketDropsTypedNumber", "9 ( =", "0", "0.0000"},
+    {"EqualsTwice", "1 + 2 = =", "3.0000", "0.0000"},
+    {"NewNumberAfterEqualsWins", "2 + 3 = 4 =", "4.0000", "0.0000"},
+    {"ResultContinues", "2 + 3 = * 2 =", "10.0000", "0.0000"},
+    {"EqualsOnNothing", "=", "0", "0.0000"},
+};
+INSTANTIATE_TEST_SUITE_P(Precedence, KeySequence, ::testing::ValuesIn(PrecedenceCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+const TKeysCase ErrorCases[] = {
+    {"DivisionByZeroKeepsMemory", "7 MemoryAdd Clear 5 / 0 =", "Error!", "7.0000"},
+    {"DivisionByZeroInBrackets", "( 5 / 0 )", "Error!", "0.0000", "Division by Zero"},
+    {"ContinueAfterError", "5 / 0 = 2 + 3 =", "5.0000", "0.0000"},
+    {"OperatorWithOneOperand", "5 + =", "Error!", "0.0000"},
+    {"OperatorFirst", "+ 5 =", "Error!", "0.0000"},
+    {"ClearedSecondOperand", "2 + 3 Clear =", "Error!", "0.0000"},
+    {"MissingOperandInBrackets", "( 2 + )", "Error!", "0.0000", "Invalid floating point operation"},
+    {"OverflowInBrackets", "( 10 ^ 5000 )", "Error!", "0.0000", "Floating point overflow"},
+    {"OverflowOfProduct", "10 ^ 4000 * 10 ^ 4000 =", "Error!", "0.0000"},
+    {"RootOfNegative", "( 2 ChangeSign Inv ^ 2 )", "Error!", "0.0000",
+     "Invalid floating point operation"},
+    {"ZerothRoot", "( 4 Inv ^ 0 )", "Error!", "0.0000", "Floating point division by zero"},
+    {"ZeroToNegativePower", "0 ^ 1 ChangeSign =", "Error!", "0.0000"},
+    {"NegativeBaseFractionalPower", "2 ChangeSign ^ 0.5 =", "Error!", "0.0000"},
+    {"SquareRootOfNegative", "4 ChangeSign SqRoot", "Error!", "0.0000"},
+    {"LogOfZero", "0 Log", "Error!", "0.0000"},
+    {"NaturalLogOfNegative", "2 ChangeSign LN", "Error!", "0.0000"},
+    {"InverseOfZero", "0 Inverse", "Error!", "0.0000"},
+    {"InverseOfNothing", "AllClear Inverse", "Error!", "0.0000"},
+    {"ArcsineBeyondOne", "2 Inv Sin", "Error!", "0.0000"},
+    {"ArccosineBeyondMinusOne", "1.5 ChangeSign Inv Cos", "Error!", "0.0000"},
+    {"TenToHugePower", "5000 Inv Log", "Error!", "0.0000"},
+    {"FunctionErrorNotPassedOn", "( 0 LN )", "0", "0.0000"},
+};
+INSTANTIATE_TEST_SUITE_P(Errors, KeySequence, ::testing::ValuesIn(ErrorCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+const TKeysCase FunctionCases[] = {
+    {"SquareRoot", "9 SqRoot", "3.0000", "0.0000"},
+    {"SquareRootThenEquals", "9 SqRoot =", "3.0000", "0.0000"},
+    {"FunctionResultIsTheOperand", "2 + 7 = SqRoot * 2 =", "6.0000", "0.0000"},
+    {"FunctionOnSecondOperand", "2 + 9 SqRoot =", "5.0000", "0.0000"},
+    {"CosineOfNothing", "AllClear Cos", "1.0000", "0.0000"},
+    {"LogOfNothing", "AllClear Log", "0.0000", "0.0000"},
+    {"TenToTheNothingIsZero", "Inv Log", "0.0000", "0.0000"},
+    {"ArccosineOfNothing", "Inv Cos", "1.5708", "0.0000"},
+    {"ArccosineOfNothingInDegrees", "Rad Inv Cos", "90.0000", "0.0000"},
+    {"SineInDegrees", "Rad 30 Sin", "0.5000", "0.0000"},
+    {"ArctangentInDegrees", "Rad 1 Inv Tan", "45.0000", "0.0000"},
+    {"DigitEndsInverseMode", "Rad Inv 1 Tan", "0.0175", "0.0000"},
+    {"ArcsineInRadians", "1 Inv Sin", "1.5708", "0.0000"},
+    {"CosineOfPi", "Pi Cos", "-1.0000", "0.0000"},
+    {"InverseSquareIsRoot", "16 Inv Square", "4.0000", "0.0000"},
+    {"InverseRootIsSquare", "4 Inv SqRoot", "16.0000", "0.0000"},
+    {"Reciprocal", "4 Inverse", "0.2500", "0.0000"},
+    {"CommonLog", "100 Log", "2.0000", "0.0000"},
+    {"TenToThe", "3 Inv Log", "1,000.0000", "0.0000"},
+    {"NaturalLogOfE", "E LN", "1.0000", "0.0000"},
+    {"ExpOfOne", "1 Inv LN", "2.7183", "0.0000"},
+    {"Pi", "Pi", "3.1416", "0.0000"},
+    {"ChangeSignOfEntry", "5 ChangeSign", "-5.0000", "0.0000"},
+    {"ChangeSignOfResult", "2 + 3 = ChangeSign", "-5.0000", "0.0000"},
+    {"WholePowerOfNegative", "2 ChangeSign ^ 3 =", "-8.0000", "0.0000"},
+    {"NegativeWholePower", "2 ^ 2 ChangeSign =", "0.2500", "0.0000"},
+    {"FractionalPower", "2 ^ 0.5 =", "1.4142", "0.0000"},
+    {"ZeroToZero", "0 ^ 0 =", "1.0000", "0.0000"},
+};
+INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::ValuesIn(FunctionCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+const TKeysCase EntryAndMemoryCases[] = {
+    {"LongNumberCutTo16", "12345678901234", "12,345,678,901,2", "0.0000"},
+    {"LongNumberCutUngrouped", "12345678901234", "12345678901234.0", "0.0000", "", 0, PointComma,
+     false},
+    // Scientific notation keeps its exponent: mantissa digits give way instead.
+    {"ScientificKeepsExponent", "123456789 * 1000000000000 =", "1.23456789E20", "0.0000"},
+    {"LongScientificKeepsExponent", "2 ^ 100 =", "1.26765060022E30", "0.0000"},
+    {"LongNumberCutDecimalComma", "12345678901234", "12.345.678.901.2", "0,0000", "", 0,
+     CommaPoint},
+    {"SecondPointBeeps", "1 . . 5", "1.5000", "0.0000", "", 1},
+    {"SecondCommaBeeps", "1 , , 5", "1,5000", "0,0000", "", 1, CommaPoint},
+    {"DecimalCommaArithmetic", "1,5 * 2 =", "3,0000", "0,0000", "", 0, CommaPoint},
+    {"GroupedValue", "1234.5", "1,234.5000", "0.0000"},
+    {"UngroupedValue", "1234.5", "1234.5000", "0.0000", "", 0, PointComma, false},
+    {"GroupedDecimalComma", "1234,5", "1.234,5000", "0,0000", "", 0, CommaPoint},
+    {"LeadingZeros", "007", "7.0000", "0.0000"},
+    {"LonePoint", ".", "0.0000", "0.0000"},
+    {"BackSpace", "123 BackSpace", "12.0000", "0.0000"},
+    {"BackSpaceToEmpty", "1 BackSpace", "0.0000", "0.0000"},
+    {"BackSpaceOnNothing", "BackSpace", "0", "0.0000"},
+    {"BackSpaceAfterResultDoesNothing", "2 + 3 = BackSpace", "5.0000", "0.0000"},
+    {"MemoryAddLeavesEntry", "7 MemoryAdd 3", "73.0000", "7.0000"},
+    {"MemoryAddTwice", "7 MemoryAdd 3 MemoryAdd", "73.0000", "80.0000"},
+    {"MemoryAddsResult", "2 + 3 = MemoryAdd", "5.0000", "5.0000"},
+    {"MemoryAddOnNothing", "MemoryAdd", "0", "0.0000"},
+    {"MemorySubtractAndRecall", "5 MemorySubtract MemorySubtract MemoryRecall", "-10.0000",
+     "-10.0000"},
+    {"MemoryRecallIsOperand", "4 MemoryAdd * MemoryRecall =", "16.0000", "4.0000"},
+    {"MemoryClear", "4 MemoryAdd MemoryClear", "4.0000", "0.0000"},
+    {"MemoryGroupedAndCut", "123456789012 MemoryAdd", "123,456,789,012.", "123,456,789,012."},
+    {"NoDecimals", "2 / 3 =", "1", "0", "", 0, PointComma, true, 0},
+    {"EighteenDecimalsCut", "2 / 3 =", "0.66666666666666", "0.00000000000000", "", 0, PointComma,
+     true, 18},
+};
+INSTANTIATE_TEST_SUITE_P(EntryAndMemory, KeySequence, ::testing::ValuesIn(EntryAndMemoryCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CalcEngine, ErrorEmptiesStacksAndKeepsSettings) {
+  TScopedSeparators separators(PointComma);
+  TCalcEngine engine;
+  engine.SetDecimals(2);
+  RunKeys(engine, "Rad 7 MemoryAdd ( 1 + 2 * ( 5 / 0 =");
+  EXPECT_EQ(engine.ValueDisplay(), "Error!");
+  EXPECT_TRUE(engine.Values().empty());
+  EXPECT_TRUE(engine.Ops().empty());
+  EXPECT_TRUE(engine.Entry().empty());
+  EXPECT_FALSE(engine.CurrentValue().has_value());
+  EXPECT_EQ(engine.Memory(), 7);
+  EXPECT_FALSE(engine.Radians());
+  EXPECT_EQ(engine.Decimals(), 2);
+  EXPECT_TRUE(engine.UseThousandsSep());
+}
+
+TEST(CalcEngine, InverseModeLifetime) {
+  TScopedSeparators separators(PointComma);
+  struct Row {
+    const char *keys;
+    bool inverseAfter;
+  } rows[] = {
+      {"Inv", true},
+      {"Inv Inv", false},
+      {"Inv 1", false},
+      {"Inv .", false},
+      {"Inv ( 2", false},
+      {"2 Inv (", true},
+      {"( 2 Inv )", true},
+      {"2 Inv +", false},
+      {"2 Inv =", false},
+      {"5 / 0 Inv =", true},              // a failed Equals leaves the mode as it was
+      {"2 Inv Sin", true},                // a failed function key too
+      {"0.5 Inv Sin", false},             // a successful one ends it
+      {"4 ChangeSign Inv Square", false}, // square and root end it even on failure
+      {"0 Inv Inverse", false},
+      {"2 Inv ChangeSign", true},
+      {"Inv Pi", true},
+      {"Inv MemoryRecall", false},
+      {"Inv Rad", true},
+      {"Inv AllClear", true},
+  };
+  for (const Row &r : rows) {
+    TCalcEngine engine;
+    RunKeys(engine, r.keys);
+    EXPECT_EQ(engine.InverseMode(), r.inverseAfter) << r.keys;
+  }
+}
+
+TEST(CalcEngine, StartAndCurrentValue) {
+  TScopedSeparators separators(PointComma);
+  TCalcEngine engine;
+  engine.SetMemory(1234.5L);
+  engine.Start(2.5L);
+  EXPECT_EQ(engine.ValueDisplay(), "2.5000");
+  EXPECT_EQ(engine.MemoryDisplay(), "1,234.5000");
+  EXPECT_EQ(engine.CurrentValue(), 2.5L);
+  RunKeys(engine, "* 4");
+  EXPECT_EQ(engine.CurrentValue(), 4.0L); // the number being typed comes first
+  RunKeys(engine, "=");
+  EXPECT_EQ(engine.CurrentValue(), 10.0L);
+  RunKeys(engine, "AllClear");
+  EXPECT_FALSE(engine.CurrentValue().has_value());
+}
+
+TEST(CalcEngine, ClipboardAndHistoryTexts) {
+  TScopedSeparators separators(PointComma);
+  TCalcEngine engine;
+  engine.Paste("1,234.5");
+  EXPECT_EQ(engine.CurrentValue(), 1234.5L);
+  EXPECT_EQ(engine.Copy(), "1,234.5000"); // exactly as shown, separators included
+  engine.Inv();
+  engine.Paste("not a number");
+  EXPECT_EQ(engine.CurrentValue(), 0.0L);
+  EXPECT_TRUE(engine.InverseMode());
+  engine.PickHistory("3.0000");
+  EXPECT_EQ(engine.Copy(), "3.0000");
+  EXPECT_FALSE(engine.InverseMode());
+  RunKeys(engine, "+ 1 =");
+  EXPECT_EQ(engine.Copy(), "4.0000");
+  RunKeys(engine, "12345678901234");
+  EXPECT_EQ(engine.Copy(), "12,345,678,901,2");
+}
+
+TEST(CalcEngine, SetDecimalsRedisplays) {
+  TScopedSeparators separators(PointComma);
+  TCalcEngine engine;
+  RunKeys(engine, "1 + 2 =");
+  engine.SetDecimals(2);
+  EXPECT_EQ(engine.ValueDisplay(), "3.00");
+  EXPECT_EQ(engine.MemoryDisplay(), "0.0000"); // the memory display waits for its next update
+  RunKeys(engine, "1.23456");
+  engine.SetDecimals(3);
+  EXPECT_EQ(engine.ValueDisplay(), "1.235");
+  engine.SetDecimals(40);
+  EXPECT_EQ(engine.Decimals(), 18);
+  engine.SetDecimals(-1);
+  EXPECT_EQ(engine.Decimals(), 0);
+}
+
+TEST(CalcEngine, ToggleThousandsSepRegroupsMemoryAtOnce) {
+  TScopedSeparators separators(PointComma);
+  TCalcEngine engine;
+  RunKeys(engine, "1234567 MemoryAdd");
+  engine.Inv();
+  engine.ToggleThousandsSep();
+  EXPECT_FALSE(engine.UseThousandsSep());
+  EXPECT_FALSE(engine.InverseMode());
+  EXPECT_EQ(engine.MemoryDisplay(), "1234567.0000");
+  EXPECT_EQ(engine.ValueDisplay(), "1,234,567.0000");
+  RunKeys(engine, "8");
+  EXPECT_EQ(engine.ValueDisplay(), "12345678.0000");
+}
+
+TEST(CalcEngine, MemoryOverflowEntersErrorAndKeepsMemory) {
+  TScopedSeparators separators(PointComma);
+  TCalcEngine engine;
+  const long double big = CalcPower(10, 4932);
+  engine.SetMemory(big);
+  RunKeys(engine, "10 ^ 4932 = MemorySubtract");
+  EXPECT_EQ(engine.Memory(), 0);
+  engine.SetMemory(big);
+  RunKeys(engine, "MemoryAdd");
+  EXPECT_EQ(engine.ValueDisplay(), "Error!");
+  EXPECT_EQ(engine.Memory(), big);
+}
+
+TEST(CalcEngine, ConstantsAreTheExtendedValues) {
+  TCalcEngine engine;
+  engine.Pi();
+  int exponent = 0;
+  const long double mantissa = std::frexp(*engine.CurrentValue(), &exponent);
+  EXPECT_EQ(exponent, 2);
+  EXPECT_EQ(static_cast<std::uint64_t>(std::ldexp(mantissa, 64)), 0xC90FDAA22168C235u);
+  engine.E();
+  EXPECT_NEAR(static_cast<double>(*engine.CurrentValue() - 2.71828182845904523536L), 0, 1e-18);
+}
+
+TEST(CalcHistory, NewestFirstWithoutRepeatsAtMostTen) {
+  TCalcHistory history;
+  history.Add("  ");
+  EXPECT_TRUE(history.Items().empty());
+  for (int i = 1; i <= 12; ++i)
+    history.Add(std::to_string(i));
+  history.Add("5");
+  const std::vector<std::string> expected = {"5", "12", "11", "10", "9", "8", "7", "6", "4", "3"};
+  EXPECT_EQ(history.Items(), expected);
+  history.Assign({"a", "b", "a", "", "c"});
+  EXPECT_EQ(history.Items(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(CalcPower, FollowsThePowerRule) {
+  struct Row {
+    long double base, exponent, expected;
+  } rows[] = {
+      {2, 10, 1024},
+      {2, -2, 0.25L},
+      {0, 0, 1},
+      {-5, 0, 1},
+      {0, 3, 0},
+      {0, 0.5L, 0},
+      {-2, 3, -8},
+      {-2, -3, -0.125L},
+      {1, 2147483647, 1},
+      {-1, 2147483647, -1},
+      {3, 40, 12157665459056928801.0L},
+  };
+  for (const Row &r : rows)
+    EXPECT_EQ(CalcPower(r.base, r.exponent), r.expected) << r.base << " ^ " << r.exponent;
+  EXPECT_NEAR(static_cast<double>(CalcPower(2, 0.5L)), std::sqrt(2.0), 1e-15);
+  // Beyond the whole-exponent range the exponential form is used: a negative base fails.
+  EXPECT_THROW(CalcPower(-1, 2147483648.0L), EInvalidOp);
+  EXPECT_THROW(CalcPower(-8, 1.0L / 3), EInvalidOp);
+  EXPECT_THROW(CalcPower(0, -1), EZeroDivide);
+  EXPECT_THROW(CalcPower(0, -0.5L), EZeroDivide);
+  EXPECT_THROW(CalcPower(10, 5000), EOverflow);
+  EXPECT_THROW(CalcPower(10, 5000.5L), EOverflow);
+  EXPECT_EQ(CalcPower(10, -5000.5L), 0); // underflow is silent
+}
+
+} // namespace

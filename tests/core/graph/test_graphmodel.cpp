@@ -1,0 +1,421 @@
+// The graph's geometry: the axis range, the shaded region of every range group (forward and
+// inverse, Fix A and Fix B), the bars of every discrete range type, the ticks, the inset of a
+// thin region and the texts written on the figure.
+#include "core/graph/graphfixture.h"
+
+#include "core/numtext/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vezaza {
+namespace {
+
+using testing::GraphOf;
+using testing::SelectedCounts;
+using testing::TInputs;
+constexpr double inf = GraphInfinity;
+
+// ---- Axis range ----
+
+struct AxisCase {
+  const char *name;
+  int d;
+  TInputs in;
+  double massLo, massHi; // a stretch that holds nearly all of the mass
+};
+
+class GraphAxis : public ::testing::TestWithParam<AxisCase> {};
+
+TEST_P(GraphAxis, HoldsTheBoundsAndTheMass) {
+  const AxisCase &c = GetParam();
+  const TGraphModel m = GraphOf(c.d, rtInsideInIn, feFixA, c.in).Model;
+  ASSERT_TRUE(m.Drawable) << m.Problem;
+  const double a = std::stod(*c.in.A), b = std::stod(*c.in.B);
+  EXPECT_LT(m.XMin, std::min(a, b));
+  EXPECT_GT(m.XMax, std::max(a, b));
+  EXPECT_LE(m.XMin, c.massLo);
+  EXPECT_GE(m.XMax, c.massHi);
+  EXPECT_GT(m.YMax, 0);
+  if (m.Discrete) {
+    double shown = 0;
+    for (const TGraphBar &bar : m.Bars)
+      shown += bar.P;
+    EXPECT_GT(shown, 0.999);
+  } else {
+    // The axis is not padded beyond reason: the body takes at least a quarter of it.
+    EXPECT_GT((c.massHi - c.massLo) / (m.XMax - m.XMin), 0.25);
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Distributions, GraphAxis, ::testing::Values(
+    AxisCase{"Normal", dkNormal, {"10", "2", "3", "30"}, 2.5, 17.5},
+    AxisCase{"NormalInside", dkNormal, {"0", "1", "-0.5", "1"}, -3.5, 3.5},
+    AxisCase{"StudentT", dkStudentT, {"5", {}, "-1", "1"}, -5.8, 5.8},
+    AxisCase{"CauchyT", dkStudentT, {"1", {}, "-1", "1"}, -7, 7},
+    AxisCase{"ChiSquared", dkChiSquared, {"4", {}, "1", "3"}, 0, 18},
+    AxisCase{"ChiSquaredOneDegree", dkChiSquared, {"1", {}, "0.5", "3"}, 0, 10},
+    AxisCase{"F", dkF, {"5", "10", "0.5", "2"}, 0, 6},
+    AxisCase{"LogNormal", dkLogNormal, {"0", "1", "0.5", "2"}, 0, 10},
+    AxisCase{"Exponential", dkExponential, {"2", {}, "1", "3"}, 0, 13},
+    AxisCase{"NegativeBoundOfPositiveVariable", dkExponential, {"2", {}, "-3", "1"}, 0, 13},
+    AxisCase{"Binomial", dkBinomial, {"0.3", "20", "3", "8"}, 0, 20},
+    AxisCase{"LargeBinomial", dkBinomial, {"0.5", "1000", "480", "520"}, 450, 550},
+    AxisCase{"Poisson", dkPoisson, {"4", {}, "2", "6"}, 0, 12},
+    AxisCase{"LargePoisson", dkPoisson, {"400", {}, "390", "410"}, 340, 460},
+    AxisCase{"BoundFarOut", dkPoisson, {"4", {}, "2", "60"}, 0, 12}),
+    [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(GraphAxis, FarBoundKeepsTheBarsFewButShowsTheBoundsBar) {
+  const TGraphModel m = GraphOf(dkPoisson, rtInsideInIn, feFixA, {"4", {}, "2", "100000"}).Model;
+  EXPECT_GT(m.XMax, 100000);
+  EXPECT_LT(m.Bars.size(), 100u);
+  EXPECT_EQ(m.Bars.back().K, 100002);
+  EXPECT_TRUE(std::any_of(m.Bars.begin(), m.Bars.end(), [](auto &b) { return b.K == 100000; }));
+}
+
+// ---- Continuous regions, forward ----
+
+struct RegionCase {
+  int r;
+  std::vector<TGraphInterval> expected;
+};
+
+class ContinuousRegion : public ::testing::TestWithParam<RegionCase> {};
+
+// The region of each range type of the normal distribution, and its probability equal to the
+// answer Calculate gives.
+TEST_P(ContinuousRegion, FollowsTheRangeGroupAndHoldsTheAnswer) {
+  const RegionCase &c = GetParam();
+  const auto g = GraphOf(dkNormal, c.r, feFixA, {"0", "1", "-1", "2"});
+  ASSERT_EQ(g.Model.Shaded.size(), c.expected.size());
+  for (std::size_t i = 0; i < c.expected.size(); ++i) {
+    EXPECT_EQ(g.Model.Shaded[i].Lo, c.expected[i].Lo) << i;
+    EXPECT_EQ(g.Model.Shaded[i].Hi, c.expected[i].Hi) << i;
+  }
+  EXPECT_NEAR(g.Model.ShadedMass, static_cast<double>(g.Answer), 1e-6);
+  ASSERT_EQ(g.Model.Bounds.size(), HasTwoBounds(c.r) ? 2u : 1u);
+  EXPECT_EQ(g.Model.Bounds[0].X, -1);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(RangeTypes, ContinuousRegion, ::testing::Values(
+    RegionCase{rtEqual, {}},
+    RegionCase{rtLess, {{-inf, -1}}},
+    RegionCase{rtLessEqual, {{-inf, -1}}},
+    RegionCase{rtGreater, {{-1, inf}}},
+    RegionCase{rtGreaterEqual, {{-1, inf}}},
+    RegionCase{rtInsideExEx, {{-1, 2}}},
+    RegionCase{rtInsideInIn, {{-1, 2}}},
+    RegionCase{rtOutsideExIn, {{-inf, -1}, {2, inf}}},
+    RegionCase{rtOutsideInIn, {{-inf, -1}, {2, inf}}}));
+// clang-format on
+
+TEST(ContinuousRegion, BBelowATakesBAsA) {
+  // Calculate reads B' = max(A, B): nothing inside, both whole tails outside.
+  const auto inside = GraphOf(dkNormal, rtInsideInIn, feFixA, {"0", "1", "1", "-2"});
+  EXPECT_TRUE(inside.Model.Shaded.empty());
+  EXPECT_EQ(inside.Model.ShadedMass, 0);
+  const auto outside = GraphOf(dkNormal, rtOutsideExEx, feFixA, {"0", "1", "1", "-2"});
+  ASSERT_EQ(outside.Model.Shaded.size(), 2u);
+  EXPECT_EQ(outside.Model.Shaded[1].Lo, 1);
+  EXPECT_NEAR(outside.Model.ShadedMass, 1, 1e-12);
+  EXPECT_NEAR(outside.Model.ShadedMass, static_cast<double>(outside.Answer), 1e-6);
+}
+
+TEST(ContinuousRegion, PositiveVariablesMassMatchesCalculate) {
+  for (int d : {dkExponential, dkStudentT, dkChiSquared, dkF, dkLogNormal})
+    for (int r : {rtLess, rtGreater, rtInsideExEx, rtOutsideExEx}) {
+      const auto g = GraphOf(d, r, feFixA, testing::GoodInputs(d, r));
+      ASSERT_FALSE(g.Outcome.Threw) << d << " " << r;
+      EXPECT_NEAR(g.Model.ShadedMass, static_cast<double>(g.Answer), 2e-6) << d << " " << r;
+    }
+}
+
+// ---- Continuous regions, inverse ----
+
+struct InverseCase {
+  const char *name;
+  int d, r, fix;
+  TInputs in;
+  const char *solved; // the bound that carries the answer
+};
+
+class InverseRegion : public ::testing::TestWithParam<InverseCase> {};
+
+// The region runs between the given end and the solved answer and holds the typed
+// probability.
+TEST_P(InverseRegion, ShadesTheSolvedAnswersRegion) {
+  const InverseCase &c = GetParam();
+  const auto g = GraphOf(c.d, c.r, c.fix, c.in);
+  ASSERT_FALSE(g.Outcome.Threw) << g.Outcome.Error;
+  const TGraphModel &m = g.Model;
+  const double p = std::stod(*c.in.A), answer = static_cast<double>(g.Answer);
+  EXPECT_NEAR(m.ShadedMass, p, 1e-3);
+  const TGraphBound *solved = nullptr;
+  for (const TGraphBound &b : m.Bounds)
+    if (b.Solved)
+      solved = &b;
+  ASSERT_NE(solved, nullptr);
+  EXPECT_EQ(solved->Name, c.solved);
+  EXPECT_EQ(solved->X, answer);
+  const bool touches = std::any_of(m.Shaded.begin(), m.Shaded.end(),
+                                   [&](auto &s) { return s.Lo == answer || s.Hi == answer; });
+  EXPECT_TRUE(touches);
+  if (HasTwoBounds(c.r)) {
+    ASSERT_EQ(m.Bounds.size(), 2u);
+    const TGraphBound &given = m.Bounds[c.fix == feFixA ? 0 : 1];
+    EXPECT_FALSE(given.Solved);
+    EXPECT_EQ(given.X, std::stod(*c.in.B));
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Inverse, InverseRegion, ::testing::Values(
+    InverseCase{"NormalLower", dkInverseNormal, rtLess, feFixA, {"0", "1", "0.975", {}}, "A"},
+    InverseCase{"NormalUpper", dkInverseNormal, rtGreater, feFixA, {"0", "1", "0.05", {}}, "A"},
+    InverseCase{"NormalInsideFixA", dkInverseNormal, rtInsideExEx, feFixA, {"0", "1", "0.5", "-1"}, "B"},
+    InverseCase{"NormalInsideFixB", dkInverseNormal, rtInsideExEx, feFixB, {"0", "1", "0.5", "1"}, "A"},
+    InverseCase{"NormalOutsideFixA", dkInverseNormal, rtOutsideExEx, feFixA, {"0", "1", "0.3", "-1"}, "B"},
+    InverseCase{"NormalOutsideFixB", dkInverseNormal, rtOutsideExEx, feFixB, {"0", "1", "0.3", "1"}, "A"},
+    InverseCase{"ChiSquaredOutsideFixB", dkInverseChiSquared, rtOutsideInIn, feFixB, {"5", {}, "0.15", "9"}, "A"},
+    InverseCase{"ChiSquaredInsideFixA", dkInverseChiSquared, rtInsideInIn, feFixA, {"5", {}, "0.4", "2"}, "B"},
+    InverseCase{"StudentTInsideFixB", dkInverseStudentT, rtInsideExIn, feFixB, {"8", {}, "0.6", "2"}, "A"},
+    InverseCase{"FUpper", dkInverseF, rtGreater, feFixA, {"4", "6", "0.05", {}}, "A"},
+    InverseCase{"LogNormalOutsideFixA", dkInverseLogNormal, rtOutsideExEx, feFixA, {"0", "1", "0.5", "0.5"}, "B"}),
+    [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(InverseRegion, WithoutAnAnswerOnlyTheGivenEndIsShown) {
+  const auto g = GraphOf(dkInverseNormal, rtInsideExEx, feFixB, {"0", "1", "0.5", "1"}, false);
+  EXPECT_TRUE(g.Model.Shaded.empty());
+  ASSERT_EQ(g.Model.Bounds.size(), 1u);
+  EXPECT_EQ(g.Model.Bounds[0].Name, "B");
+  EXPECT_EQ(g.Model.Bounds[0].X, 1);
+  EXPECT_EQ(g.Model.Caption, "P(A < X < B) = 0.5000000");
+}
+
+// ---- Discrete bars ----
+
+struct BarCase {
+  int r;
+  const char *a, *b;
+  const char *selected;
+  bool aIncluded, bIncluded;
+};
+
+class DiscreteBars : public ::testing::TestWithParam<BarCase> {};
+
+// The counts each range type takes from Binomial(10, 1/2), whether the bars at A and B are
+// among them, and the probability of the bars equal to Calculate's answer.
+TEST_P(DiscreteBars, TakeTheCountsOfTheRangeType) {
+  const BarCase &c = GetParam();
+  const auto g = GraphOf(dkBinomial, c.r, feFixA, {"0.5", "10", c.a, c.b});
+  ASSERT_FALSE(g.Outcome.Threw);
+  EXPECT_EQ(SelectedCounts(g.Model), c.selected);
+  ASSERT_GE(g.Model.Bounds.size(), 1u);
+  EXPECT_EQ(g.Model.Bounds[0].Included, c.aIncluded);
+  if (HasTwoBounds(c.r)) {
+    ASSERT_EQ(g.Model.Bounds.size(), 2u);
+    EXPECT_EQ(g.Model.Bounds[1].Included, c.bIncluded);
+  }
+  double sum = 0;
+  for (const TGraphBar &bar : g.Model.Bars)
+    sum += bar.Selected ? bar.P : 0;
+  EXPECT_NEAR(sum, static_cast<double>(g.Answer), 1e-9);
+  EXPECT_NEAR(g.Model.ShadedMass, sum, 1e-12);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(RangeTypes, DiscreteBars, ::testing::Values(
+    BarCase{rtEqual, "3", "6", "3", true, false},
+    BarCase{rtLess, "3", "6", "0,1,2", false, false},
+    BarCase{rtLessEqual, "3", "6", "0,1,2,3", true, false},
+    BarCase{rtGreater, "3", "6", "4,5,6,7,8,9,10", false, false},
+    BarCase{rtGreaterEqual, "3", "6", "3,4,5,6,7,8,9,10", true, false},
+    BarCase{rtInsideExEx, "3", "6", "4,5", false, false},
+    BarCase{rtInsideExIn, "3", "6", "4,5,6", false, true},
+    BarCase{rtInsideInEx, "3", "6", "3,4,5", true, false},
+    BarCase{rtInsideInIn, "3", "6", "3,4,5,6", true, true},
+    BarCase{rtOutsideExEx, "3", "6", "0,1,2,7,8,9,10", false, false},
+    BarCase{rtOutsideExIn, "3", "6", "0,1,2,6,7,8,9,10", false, true},
+    BarCase{rtOutsideInEx, "3", "6", "0,1,2,3,7,8,9,10", true, false},
+    BarCase{rtOutsideInIn, "3", "6", "0,1,2,3,6,7,8,9,10", true, true},
+    // B at A and below A: what Calculate answers (inside 0 or the single count, outside 1 or
+    // all but the count).
+    BarCase{rtInsideInIn, "4", "4", "4", true, true},
+    BarCase{rtInsideInEx, "4", "4", "", false, false},
+    BarCase{rtInsideInIn, "6", "3", "", false, false},
+    BarCase{rtOutsideExEx, "4", "4", "0,1,2,3,5,6,7,8,9,10", false, false},
+    BarCase{rtOutsideInIn, "4", "4", "0,1,2,3,4,5,6,7,8,9,10", true, true},
+    BarCase{rtOutsideExEx, "6", "3", "0,1,2,3,4,5,6,7,8,9,10", true, true},
+    // Bounds beyond the support.
+    BarCase{rtLess, "12", "0", "0,1,2,3,4,5,6,7,8,9,10", false, false},
+    BarCase{rtGreaterEqual, "11", "0", "", false, false}));
+// clang-format on
+
+TEST(DiscreteBars, PoissonTailsAgreeWithCalculate) {
+  for (int r = 0; r < RangeTypeCount; ++r) {
+    const auto g = GraphOf(dkPoisson, r, feFixA, {"3.5", {}, "2", "5"});
+    EXPECT_NEAR(g.Model.ShadedMass, static_cast<double>(g.Answer), 1e-9) << r;
+  }
+}
+
+// ---- Ticks ----
+
+TEST(NiceTicks, StepsOfOneTwoOrFive) {
+  struct Case {
+    double lo, hi;
+    int count;
+    bool integral;
+    double step;
+    double first, last;
+    int decimals;
+  };
+  const Case cases[] = {
+      {-4, 4, 8, false, 1, -4, 4, 0},
+      {0, 0.44, 5, false, 0.1, 0, 0.4, 1},
+      {0, 1, 5, false, 0.2, 0, 1, 1},
+      {2.93, 4.61, 4, false, 0.5, 3, 4.5, 1},
+      {-0.7, 20.7, 5, true, 5, 0, 20, 0},
+      {-0.7, 3.7, 10, true, 1, 0, 3, 0},
+      {0, 0.0031, 3, false, 0.001, 0, 0.003, 3},
+      {99800, 100200, 4, false, 100, 99800, 100200, 0},
+  };
+  for (const Case &c : cases) {
+    const TTicks t = NiceTicks(c.lo, c.hi, c.count, c.integral);
+    EXPECT_DOUBLE_EQ(t.Step, c.step) << c.lo << ".." << c.hi;
+    ASSERT_FALSE(t.Values.empty());
+    EXPECT_NEAR(t.Values.front(), c.first, 1e-12);
+    EXPECT_NEAR(t.Values.back(), c.last, 1e-9);
+    EXPECT_EQ(t.Decimals, c.decimals);
+  }
+}
+
+TEST(NiceTicks, AlwaysInsideAndEvenlySpaced) {
+  for (double lo : {-7.3, -0.01, 0.0, 1e-4, 250.0})
+    for (double span : {0.003, 0.9, 17.0, 4321.0})
+      for (int count : {2, 5, 9}) {
+        const TTicks t = NiceTicks(lo, lo + span, count);
+        const double mantissa = t.Step / std::pow(10, std::floor(std::log10(t.Step) + 1e-9));
+        EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+                    std::fabs(mantissa - 5) < 1e-9)
+            << t.Step;
+        ASSERT_GE(t.Values.size(), 2u) << lo << " " << span;
+        EXPECT_LE(t.Values.size(), static_cast<std::size_t>(count * 2.5 + 1));
+        for (std::size_t i = 0; i < t.Values.size(); ++i) {
+          EXPECT_GE(t.Values[i], lo - 1e-9 * span);
+          EXPECT_LE(t.Values[i], lo + span + 1e-9 * span);
+          if (i > 0) {
+            EXPECT_NEAR(t.Values[i] - t.Values[i - 1], t.Step, 1e-9 * t.Step);
+          }
+        }
+      }
+  EXPECT_TRUE(NiceTicks(1, 1, 5).Values.empty());
+}
+
+// ---- Thin regions ----
+
+TEST(GraphInset, OnlyForARegionTooThinToSee) {
+  struct Case {
+    int d, r;
+    TInputs in;
+    bool inset;
+  };
+  const Case cases[] = {
+      {dkNormal, rtGreater, {"0", "1", "1", {}}, false},
+      {dkNormal, rtGreater, {"0", "1", "3.5", {}}, true},
+      {dkNormal, rtLess, {"0", "1", "-5", {}}, true},
+      {dkNormal, rtInsideExEx, {"0", "1", "0", "0.001"}, true},
+      {dkNormal, rtEqual, {"0", "1", "0", {}}, false},
+      {dkChiSquared, rtLess, {"10", {}, "1", {}}, true},
+      {dkPoisson, rtGreater, {"4", {}, "14", {}}, true},
+      {dkPoisson, rtGreater, {"4", {}, "8", {}}, false},
+      {dkBinomial, rtEqual, {"0.5", "1000", "500", {}}, false},
+      {dkBinomial, rtLess, {"0.5", "1000", "420", {}}, true},
+  };
+  for (const Case &c : cases) {
+    const TGraphModel m = GraphOf(c.d, c.r, feFixA, c.in).Model;
+    ASSERT_EQ(m.Inset.has_value(), c.inset) << c.d << " " << c.r << " " << *c.in.A;
+    if (!m.Inset)
+      continue;
+    // The inset shows the region's end nearest the bulk of the mass, magnified: its area
+    // (width times height) is a small part of the main axes'.
+    const double a = std::stod(*c.in.A);
+    EXPECT_LE(m.Inset->XMin, a);
+    EXPECT_GE(m.Inset->XMax, a);
+    EXPECT_LT((m.Inset->XMax - m.Inset->XMin) / (m.XMax - m.XMin) * m.Inset->YMax / m.YMax, 0.2);
+    EXPECT_GT(m.Inset->YMax, 0);
+    if (m.Discrete) {
+      ASSERT_FALSE(m.Inset->Bars.empty());
+      EXPECT_TRUE(std::any_of(m.Inset->Bars.begin(), m.Inset->Bars.end(),
+                              [](auto &b) { return b.Selected; }));
+    }
+  }
+}
+
+// ---- Texts and refusals ----
+
+TEST(GraphTexts, CaptionBoundsAndParameters) {
+  const auto g = GraphOf(dkNormal, rtLessEqual, feFixA, {"0", "1", "1.96", {}});
+  EXPECT_EQ(g.Model.Title, "Normal Distribution");
+  EXPECT_EQ(g.Model.Parameters, "\u03bc = 0, \u03c3 = 1");
+  EXPECT_EQ(g.Model.Caption, "P(X \u2264 A) = " + g.Outcome.Text);
+  EXPECT_EQ(g.Outcome.Text.substr(0, 6), "0.9750");
+  EXPECT_EQ(g.Model.Bounds[0].Label, "A = 1.96");
+  const auto before = GraphOf(dkNormal, rtGreaterEqual, feFixA, {"0", "1", "1.96", {}}, false);
+  EXPECT_EQ(before.Model.Caption, "P(X \u2265 A)");
+  const auto binom = GraphOf(dkBinomial, rtOutsideInEx, feFixA, {"0.3", "20", "3", "8"});
+  EXPECT_EQ(binom.Model.Parameters, "n = 20, p = 0.3");
+  EXPECT_EQ(binom.Model.Bounds[1].Label, "B = 8");
+}
+
+TEST(GraphTexts, AFalseZeroIsWrittenInScientificNotation) {
+  TGraphInput in;
+  in.Distribution = dkNormal, in.RangeType = rtGreater, in.A = 8;
+  in.Answer = 6.2209605742717841e-16L, in.AnswerText = "0.0000000";
+  EXPECT_EQ(BuildGraph(in).Caption, "P(X > A) = 6.2209606e-16");
+  in.Answer = 0;
+  EXPECT_EQ(BuildGraph(in).Caption, "P(X > A) = 0.0000000");
+}
+
+TEST(GraphTexts, NumbersUseTheLocaleSeparator) {
+  const char saved = FormatSettings().DecimalSeparator;
+  FormatSettings().DecimalSeparator = ',';
+  EXPECT_EQ(GraphNumber(1.25, 7, true), "1,25");
+  EXPECT_EQ(GraphNumber(2.0, 3, true), "2");
+  EXPECT_EQ(GraphNumber(-0.0001, 2, true), "0");
+  EXPECT_EQ(GraphNumber(0.5, 2, false), "0,50");
+  FormatSettings().DecimalSeparator = saved;
+}
+
+TEST(GraphTexts, ParametersWithoutADistributionGiveNoFigure) {
+  struct Case {
+    int d;
+    TInputs in;
+    const char *problem;
+  };
+  const Case cases[] = {
+      {dkNormal, {"0", "0", "1", {}}, "Standard Deviation must be > 0"},
+      {dkBinomial, {"1.5", "10", "1", {}}, "p must be in [0, 1]"},
+      {dkF, {"3", "0", "1", {}}, "Degrees of Freedom must be > 0"},
+      {dkExponential, {"-1", {}, "1", {}}, "Mean must be > 0"},
+  };
+  for (const Case &c : cases) {
+    const TGraphModel m = GraphOf(c.d, rtLess, feFixA, c.in, false).Model;
+    EXPECT_FALSE(m.Drawable);
+    EXPECT_EQ(m.Problem, c.problem);
+    EXPECT_FALSE(m.Density);
+  }
+  // Poisson with mean 0 is all at 0.
+  const TGraphModel zero = GraphOf(dkPoisson, rtLessEqual, feFixA, {"0", {}, "0", {}}).Model;
+  ASSERT_TRUE(zero.Drawable);
+  EXPECT_EQ(SelectedCounts(zero), "0");
+  EXPECT_EQ(zero.Bars[0].P, 1);
+}
+
+} // namespace
+} // namespace vezaza

@@ -1,0 +1,296 @@
+// The main window through its real widgets: start-up state, layout changes, Calculate from
+// the button and the menu, errors, the default sets, context help and toolbar places.
+#include "ui/main/pdfmainform.h"
+#include "ui/controls/kvtedit.h"
+#include "ui/controls/kvtlabel.h"
+#include "ui/controls/kvtmessages.h"
+#include "ui/help/helpsystem.h"
+#include "ui/prefs/preferences.h"
+#include "core/prefs/preferenceset.h"
+#include "ui/prefs/settingsstore.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace vezaza;
+
+namespace {
+
+struct Message {
+  TMessageKind kind;
+  std::string text;
+};
+
+class MainFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SettingsStore("\\Software\\RIV Eravodevoza\\VOVErizu").EraseSection("");
+    PreferenceSet() = EnhancedDefaults();
+    SetMessageHandler([this](TMessageKind kind, const std::string &text) {
+      messages.push_back({kind, text});
+      return confirmAnswer;
+    });
+    form = std::make_unique<TPDFMainForm>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void TearDown() override {
+    form.reset();
+    SetMessageHandler(nullptr);
+  }
+  template <class T> T *Find(const char *name) {
+    T *w = form->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void Type(const char *field, const char *text) {
+    auto *edit = Find<TKVTEdit3>(field);
+    edit->setFocus();
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+    QTest::keyClick(edit, Qt::Key_Tab); // leave the field
+  }
+  std::string AnswerText() { return Find<TKVTEdit3>("Answer")->text().toStdString(); }
+  void ChooseRange(int r) {
+    form->findChild<QRadioButton *>(QStringLiteral("PDFRangeItem%1").arg(r))->click();
+  }
+
+  std::unique_ptr<TPDFMainForm> form;
+  std::vector<Message> messages;
+  bool confirmAnswer = true;
+};
+
+TEST_F(MainFormTest, FirstStartShowsNormalDistributionWithRangeZero) {
+  EXPECT_EQ(form->windowTitle().toStdString().rfind("VEZAZA Ridazira (", 0), 0u);
+  EXPECT_EQ(form->size(), QSize(571, 409));
+  EXPECT_EQ(Find<QComboBox>("PDFType")->currentIndex(), 0);
+  EXPECT_EQ(Find<QComboBox>("PDFType")->count(), 13);
+  EXPECT_TRUE(form->findChild<QRadioButton *>("PDFRangeItem0")->isChecked());
+  EXPECT_EQ(Find<QSpinBox>("Accuracy")->value(), 7);
+  EXPECT_FALSE(Find<TKVTEdit3>("B")->isVisible());
+  EXPECT_FALSE(Find<QGroupBox>("FixType")->isVisible());
+  EXPECT_EQ(Find<QLabel>("LabelA")->text(), "A :");
+  EXPECT_EQ(Find<QLabel>("ResultLabel")->text(), "Probability :");
+  EXPECT_EQ(form->ShownPicture(), 0);
+  EXPECT_EQ(AnswerText(), "");
+  EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>("PDFType"));
+  EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
+}
+
+TEST_F(MainFormTest, ChangingDistributionRangeAndFixedEndRelaysThePanel) {
+  Find<QComboBox>("PDFType")->setCurrentIndex(dkInverseF);
+  EXPECT_TRUE(Find<QLabel>("PLabel")->isVisible());
+  EXPECT_EQ(Find<QLabel>("PLabel")->text(), "Degrees of Freedom 1:");
+  EXPECT_EQ(Find<QLabel>("NLabel")->text(), "Degrees of Freedom 2:");
+  EXPECT_FALSE(Find<QLabel>("MeanLabel")->isVisible());
+  EXPECT_EQ(Find<TKVTEdit3>("Mean")->EditType(), etPositive);
+  EXPECT_EQ(Find<TKVTEdit3>("Mean")->toolTip(),
+            "The Horizontal Degrees of Freedom for the Distribution");
+  ChooseRange(rtInsideInEx);
+  EXPECT_TRUE(Find<TKVTEdit3>("B")->isVisible());
+  EXPECT_TRUE(Find<QGroupBox>("FixType")->isVisible());
+  EXPECT_EQ(Find<QLabel>("LabelB")->text(), "A :");
+  form->findChild<QGroupBox *>("FixType")->findChildren<QRadioButton *>()[1]->click();
+  EXPECT_EQ(form->State().FixEnd, feFixB);
+  EXPECT_EQ(Find<QLabel>("ResultLabel")->text(), "A :");
+  EXPECT_EQ(form->ShownPicture(), 3);
+  Find<QComboBox>("PDFType")->setCurrentIndex(dkBinomial);
+  EXPECT_EQ(form->ShownPicture(), 6 + rtInsideInEx);
+  EXPECT_FALSE(Find<QGroupBox>("FixType")->isVisible());
+}
+
+TEST_F(MainFormTest, CalculateFromButtonAndMenuAndCaptionClicks) {
+  Type("SDev", "1");
+  Type("A", "1.96");
+  auto *caption = Find<TKVTMathLabel>("RangeLabel1");
+  QTest::mouseClick(caption, Qt::LeftButton);
+  EXPECT_TRUE(form->findChild<QRadioButton *>("PDFRangeItem1")->isChecked());
+  QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  EXPECT_EQ(AnswerText(), "0.9750022");
+  // A click on the selected caption changes nothing and keeps the answer.
+  QTest::mouseClick(caption, Qt::LeftButton);
+  EXPECT_EQ(AnswerText(), "0.9750022");
+  ChooseRange(rtGreater);
+  EXPECT_EQ(AnswerText(), "");
+  QAction *calculate = nullptr;
+  for (QAction *a : form->findChildren<QAction *>())
+    if (a->text() == "&Calculate Answer")
+      calculate = a;
+  ASSERT_NE(calculate, nullptr);
+  calculate->trigger();
+  EXPECT_EQ(AnswerText(), "0.0249978");
+}
+
+TEST_F(MainFormTest, KeyboardAloneComputesAnInverse) {
+  auto *type = Find<QComboBox>("PDFType");
+  type->setFocus();
+  QTest::keyClick(type, Qt::Key_Down); // Inverse Normal
+  EXPECT_EQ(form->State().Distribution, dkInverseNormal);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to the range types
+  for (int i = 0; i < 6; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(form->State().RangeType, rtInsideExIn);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(form->State().RangeType, rtLess);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<TKVTEdit3>("Mean"));
+  Type("SDev", "1");
+  auto *a = Find<TKVTEdit3>("A");
+  a->setFocus();
+  QTest::keyClicks(a, QStringLiteral("0.975")); // still in the field: Alt+C commits it first
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier); // "&Calculate!"
+  QTest::qWait(300); // a mnemonic presses its button with a short animation
+  EXPECT_EQ(AnswerText(), "1.9603949");
+}
+
+TEST_F(MainFormTest, FailingCalculationShowsErrorAndKeepsPreviousAnswer) {
+  Type("SDev", "1");
+  ChooseRange(rtLess);
+  QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  ASSERT_EQ(AnswerText(), "0.5000000");
+  const long double answer = form->State().AnswerValue;
+  Type("SDev", "0");
+  QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].kind, TMessageKind::Error);
+  EXPECT_EQ(messages[0].text, "Standard Deviation must be > 0.");
+  EXPECT_EQ(AnswerText(), "0.5000000");
+  EXPECT_EQ(form->State().AnswerValue, answer);
+}
+
+TEST_F(MainFormTest, DefaultSetCommandsAskFirst) {
+  QAction *conservative = nullptr;
+  for (QAction *a : form->findChildren<QAction *>())
+    if (a->text() == "Use &Conservative Defaults")
+      conservative = a;
+  ASSERT_NE(conservative, nullptr);
+  confirmAnswer = false;
+  conservative->trigger();
+  EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Set Preferences to Conservative Defaults?");
+  confirmAnswer = true;
+  conservative->trigger();
+  EXPECT_EQ(PreferenceSet().HintState, 1);
+  EXPECT_FALSE(PreferenceSet().FlatToolButtons);
+  EXPECT_FALSE(Find<QToolButton>("PrintBtn")->autoRaise());
+  Find<QToolButton>("Def1Btn")->click();
+  EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
+  EXPECT_TRUE(Find<QToolButton>("PrintBtn")->autoRaise());
+}
+
+TEST_F(MainFormTest, ContextHelpFollowsTheFocusedControl) {
+  THelpRequestRecorder recorder;
+  auto *a = Find<TKVTEdit3>("A");
+  a->setFocus();
+  QTest::keyClick(a, Qt::Key_F1);
+  Find<QComboBox>("PDFType")->setFocus();
+  Find<QToolButton>("HelpBtn")->click();
+  ASSERT_EQ(recorder.Requests().size(), 2u);
+  EXPECT_EQ(recorder.Requests()[0].Command, hrContext);
+  EXPECT_EQ(recorder.Requests()[0].Context, 5040);
+  EXPECT_EQ(recorder.Requests()[1].Context, 5010);
+}
+
+TEST(MainFormLifetimes, ToolbarMovedToTheBottomStaysThereAfterARestart) {
+  SettingsStore("\\Software\\RIV Eravodevoza\\VOVErizu").EraseSection("");
+  {
+    TPDFMainForm first;
+    first.show();
+    auto *bar = first.findChild<QToolBar *>("PDFToolBar");
+    first.addToolBar(Qt::BottomToolBarArea, bar);
+    ASSERT_EQ(first.toolBarArea(bar), Qt::BottomToolBarArea);
+  }
+  SettingsStore store(ToolBarsKey);
+  EXPECT_EQ(store.ReadString("PDFToolBar", "DockedTo"), "BottomDock");
+  EXPECT_EQ(store.ReadString("PDFToolBar", "Rev"), "2");
+  EXPECT_EQ(store.ReadString("MenuToolBar", "DockedTo"), "TopDock");
+  TPDFMainForm second;
+  second.show();
+  auto *bar = second.findChild<QToolBar *>("PDFToolBar");
+  EXPECT_EQ(second.toolBarArea(bar), Qt::BottomToolBarArea);
+  EXPECT_TRUE(bar->isVisible());
+  // A damaged place keeps the design place.
+  store.WriteString("PDFToolBar", "DockedTo", "garbage");
+  store.Flush();
+  TPDFMainForm third;
+  third.show();
+  EXPECT_EQ(third.toolBarArea(third.findChild<QToolBar *>("PDFToolBar")), Qt::TopToolBarArea);
+}
+
+} // namespace
+
+namespace {
+
+// The calculator buttons hand the field's value to the calculator and store its result.
+class CalculatorHandOffTest : public MainFormTest {
+protected:
+  void SetUp() override {
+    MainWindowCommands().ShowCalculator = [this](const std::string &, long double &value) {
+      handed.push_back(value);
+      value = result;
+      return accept;
+    };
+    MainFormTest::SetUp();
+  }
+  void TearDown() override {
+    MainFormTest::TearDown();
+    MainWindowCommands().ShowCalculator = nullptr;
+  }
+  std::vector<long double> handed;
+  long double result = 2.75L;
+  bool accept = true;
+};
+
+TEST_F(CalculatorHandOffTest, FieldBeingTypedInIsCommittedBeforeTheCalculatorOpens) {
+  auto *a = Find<TKVTEdit3>("A");
+  a->setFocus();
+  QTest::keyClicks(a, QStringLiteral("1.5"));
+  QTest::mouseClick(Find<QToolButton>("ACalcBtn"), Qt::LeftButton);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0], 1.5L);
+  EXPECT_EQ(a->text(), "2.7500000");
+  accept = false; // cancelling leaves the field unchanged
+  QTest::mouseClick(Find<QToolButton>("MeanCalcBtn"), Qt::LeftButton);
+  EXPECT_EQ(Find<TKVTEdit3>("Mean")->text(), "0.0000000");
+}
+
+TEST_F(CalculatorHandOffTest, WholeNumberFieldsTakeTheRoundedResult) {
+  Find<QComboBox>("PDFType")->setCurrentIndex(dkF);
+  QTest::mouseClick(Find<QToolButton>("StdDevCalcBtn"), Qt::LeftButton);
+  EXPECT_EQ(Find<TKVTEdit3>("SDev")->text(), "3");
+  result = -4;
+  QTest::mouseClick(Find<QToolButton>("MeanCalcBtn"), Qt::LeftButton);
+  EXPECT_EQ(Find<TKVTEdit3>("Mean")->text(), "0"); // a count is never negative
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFormTest, AltF4ClosesTheWindowFromTheDistributionList) {
+  auto *type = Find<QComboBox>("PDFType");
+  type->setFocus();
+  ASSERT_TRUE(form->isVisible());
+  QTest::keyClick(type, Qt::Key_F4, Qt::AltModifier);
+  EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// The report preview window on seven held pages: the zoom and page fields' rules, the zoom
+// and page commands, the keyboard table, the rulers and printing through the setup hook.
+#include "print/pageframe.h"
+#include "ui/reports/pageview.h"
+#include "ui/reports/previewform.h"
+
+#include "ui/controls/kvtedit.h"
+#include "ui/help/helpsystem.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vezaza;
+
+namespace {
+
+std::vector<TReportPage> SevenPages() {
+  return *GenerateReport(
+      [](TReportCanvas &report) {
+        for (int i = 1; i <= 7; ++i) {
+          if (i > 1)
+            report.NewPage();
+          PrintPageFrame(report, "Seven Pages");
+        }
+      },
+      TPageGeometry{8.5, 11, 0, 0, 0, 0}, {}, nullptr);
+}
+
+class PreviewForm : public ::testing::Test {
+protected:
+  void SetUp() override {
+    sys.TitlePreview = "Normal Table";
+    sys.SystemPreview.Maximised = false;
+    sys.SystemPreview.FormWidth = 800;
+    sys.SystemPreview.FormHeight = 600;
+    form = std::make_unique<TKVTRPPreviewForm>(sys, pages);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    zoom = form->findChild<TKVTEdit3 *>("ZoomEdit");
+    page = form->findChild<TKVTEdit3 *>("PageEdit");
+    label = form->findChild<QLabel *>("PageLabel");
+    scroll = form->findChild<QScrollArea *>("PageScroll");
+    ASSERT_TRUE(zoom && page && label && scroll);
+  }
+
+  // Types text into a field the way a paste does, then leaves the field for the other one.
+  void EnterAndLeave(TKVTEdit3 *field, const QString &text) {
+    field->setFocus(Qt::TabFocusReason);
+    field->setText(text);
+    (field == zoom ? page : zoom)->setFocus(Qt::TabFocusReason);
+  }
+
+  void Click(const char *button) { form->findChild<QToolButton *>(button)->click(); }
+
+  TRepSys sys;
+  std::vector<TReportPage> pages = SevenPages();
+  std::unique_ptr<TKVTRPPreviewForm> form;
+  TKVTEdit3 *zoom = nullptr, *page = nullptr;
+  QLabel *label = nullptr;
+  QScrollArea *scroll = nullptr;
+};
+
+} // namespace
+
+TEST_F(PreviewForm, StartsOnPageOneAtTheSettingsZoom) {
+  EXPECT_EQ(form->windowTitle(), "Normal Table");
+  EXPECT_EQ(label->text(), "Page 1 of 7");
+  EXPECT_EQ(page->text(), "1");
+  EXPECT_EQ(zoom->text(), "100.0");
+  EXPECT_EQ(form->Rulers(), rtNone);
+  EXPECT_FALSE(form->findChild<QWidget *>("HorizontalRuler")->isVisible());
+  // At 100 % the page shows at its real size on the screen.
+  EXPECT_EQ(form->PageView()->width(), qRound(8.5 * form->PageView()->logicalDpiX()));
+}
+
+TEST_F(PreviewForm, ZoomFieldTakesNumbersAndIgnoresOtherText) {
+  const int redraws = form->PageView()->RedrawCount();
+  EnterAndLeave(zoom, "abc");
+  EXPECT_EQ(form->Zoom(), 100);
+  EXPECT_EQ(zoom->text(), "100.0");
+  EXPECT_EQ(form->PageView()->RedrawCount(), redraws);
+  EnterAndLeave(zoom, "150");
+  EXPECT_EQ(form->Zoom(), 150);
+  EXPECT_EQ(zoom->text(), "150.0");
+  EXPECT_EQ(form->PageView()->RedrawCount(), redraws + 1);
+  EXPECT_EQ(form->PageView()->width(), qRound(8.5 * 1.5 * form->PageView()->logicalDpiX()));
+  // Enter in the field commits it as leaving does.
+  zoom->setFocus(Qt::TabFocusReason);
+  zoom->selectAll();
+  QTest::keyClicks(zoom, "75");
+  QTest::keyClick(zoom, Qt::Key_Return);
+  EXPECT_EQ(form->Zoom(), 75);
+  EXPECT_EQ(zoom->text(), "75.0");
+}
+
+TEST_F(PreviewForm, PageFieldShowsAnotherPageButNotTheSameOneAgain) {
+  EnterAndLeave(page, "3");
+  EXPECT_EQ(form->CurrentPage(), 3);
+  EXPECT_EQ(label->text(), "Page 3 of 7");
+  const int redraws = form->PageView()->RedrawCount();
+  EnterAndLeave(page, "3");
+  EXPECT_EQ(form->PageView()->RedrawCount(), redraws);
+  EnterAndLeave(page, "abc");
+  EXPECT_EQ(form->CurrentPage(), 3);
+  EXPECT_EQ(page->text(), "3");
+  EnterAndLeave(page, "99");
+  EXPECT_EQ(form->CurrentPage(), 7);
+  EXPECT_EQ(label->text(), "Page 7 of 7");
+}
+
+TEST_F(PreviewForm, ZoomAndPageButtons) {
+  Click("SBZoomIn");
+  EXPECT_EQ(form->Zoom(), 110);
+  Click("SBZoomOut");
+  Click("SBZoomOut");
+  EXPECT_EQ(form->Zoom(), 90);
+  EXPECT_EQ(zoom->text(), "90.0");
+  Click("SBZoomPage");
+  QApplication::processEvents();
+  EXPECT_LE(form->PageView()->width(), scroll->viewport()->width());
+  EXPECT_LE(form->PageView()->height(), scroll->viewport()->height());
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  Click("SBZoomPageWidth");
+  QApplication::processEvents();
+  EXPECT_LE(form->PageView()->width(), scroll->viewport()->width());
+  EXPECT_GT(form->PageView()->width(), scroll->viewport()->width() * 0.95);
+  Click("SBNextPage");
+  Click("SBNextPage");
+  EXPECT_EQ(label->text(), "Page 3 of 7");
+  Click("SBPrevPage");
+  EXPECT_EQ(form->CurrentPage(), 2);
+  EXPECT_EQ(page->text(), "2");
+}
+
+TEST_F(PreviewForm, KeyboardScrollsThePageView) {
+  form->SetZoom(200);
+  QApplication::processEvents();
+  QScrollBar *v = scroll->verticalScrollBar(), *h = scroll->horizontalScrollBar();
+  ASSERT_GT(v->maximum(), 2 * scroll->viewport()->height());
+  QTest::keyClick(scroll, Qt::Key_PageDown);
+  EXPECT_EQ(v->value(), scroll->viewport()->height());
+  QTest::keyClick(scroll, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(v->value(), scroll->viewport()->height() + v->singleStep());
+  QTest::keyClick(scroll, Qt::Key_End);
+  EXPECT_EQ(v->value(), v->maximum());
+  QTest::keyClick(zoom, Qt::Key_Home); // the fields follow the table too
+  EXPECT_EQ(v->value(), 0);
+  QTest::keyClick(scroll, Qt::Key_PageUp);
+  EXPECT_EQ(v->value(), 0);
+  QTest::keyClick(scroll, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(h->value(), h->singleStep());
+  QTest::keyClick(scroll, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(h->value(), std::min(h->maximum(), h->singleStep() + scroll->viewport()->width()));
+  // Plain Left and Right move the caret in a field and leave the view alone.
+  const int before = h->value();
+  zoom->setFocus();
+  zoom->setCursorPosition(2);
+  QTest::keyClick(zoom, Qt::Key_Left);
+  EXPECT_EQ(zoom->cursorPosition(), 1);
+  EXPECT_EQ(h->value(), before);
+}
+
+namespace {
+
+// The gaps in pixels between the long (numbered) ticks of a horizontal ruler as it draws
+// itself: the columns whose tick reaches down from the ruler's middle to its bottom edge.
+std::vector<int> WholeUnitGaps(QWidget &ruler) {
+  const QImage image = ruler.grab().toImage();
+  const QColor background = ruler.palette().window().color();
+  const int bottom = image.height() - 1, middle = image.height() - image.height() / 2 + 1;
+  std::vector<int> columns, gaps;
+  for (int x = 0; x < image.width(); ++x) {
+    bool tick = true;
+    for (int y = middle; y <= bottom && tick; ++y)
+      tick = image.pixelColor(x, y) != background;
+    if (tick)
+      columns.push_back(x);
+  }
+  for (std::size_t i = 1; i < columns.size(); ++i)
+    gaps.push_back(columns[i] - columns[i - 1]);
+  return gaps;
+}
+
+} // namespace
+
+TEST_F(PreviewForm, RulersInInchesOrCentimetres) {
+  auto *horizontal = form->findChild<QWidget *>("HorizontalRuler");
+  const double inch = form->PageView()->PixelsPerInch();
+  for (auto [units, unit] : {std::pair{rtInches, inch}, std::pair{rtCentimetres, inch / 2.54}}) {
+    SCOPED_TRACE(unit);
+    form->SetRulers(units);
+    QApplication::processEvents();
+    EXPECT_TRUE(horizontal->isVisible());
+    EXPECT_TRUE(form->findChild<QWidget *>("VerticalRuler")->isVisible());
+    const std::vector<int> gaps = WholeUnitGaps(*horizontal);
+    ASSERT_GE(gaps.size(), 2u);
+    for (int gap : gaps)
+      EXPECT_NEAR(gap, unit, 1.0);
+  }
+  form->SetRulers(rtNone);
+  EXPECT_FALSE(horizontal->isVisible());
+  EXPECT_FALSE(form->findChild<QWidget *>("VerticalRuler")->isVisible());
+}
+
+TEST_F(PreviewForm, PrinterOptionsOpensTheSetupForThePageRangeAndClosesThePreview) {
+  std::vector<std::pair<TSetupMode, int>> asked;
+  sys.OverrideSetup = [&](TRepSys &, TSetupMode mode, int count, QObject *) {
+    asked.emplace_back(mode, count);
+    return false; // cancelled: nothing is printed
+  };
+  form->SBOptClick();
+  EXPECT_EQ(asked, (std::vector<std::pair<TSetupMode, int>>{{smPrintRange, 7}}));
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(PreviewForm, HelpAsksForContext1501) {
+  THelpRequestRecorder help;
+  Click("HelpBtn");
+  EXPECT_EQ(help.Requests(), (std::vector<THelpRequest>{{hrContext, 1501}}));
+}
