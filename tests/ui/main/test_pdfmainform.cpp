@@ -4,6 +4,7 @@
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/kvtmessages.h"
+#include "ui/controls/testseams.h"
 #include "ui/help/helpsystem.h"
 #include "ui/prefs/preferences.h"
 #include "core/prefs/preferenceset.h"
@@ -39,10 +40,10 @@ protected:
   void SetUp() override {
     SettingsStore("\\Software\\RIV Eravodevoza\\VOVErizu").EraseSection("");
     PreferenceSet() = EnhancedDefaults();
-    SetMessageHandler([this](TMessageKind kind, const std::string &text) {
+    TestSeams().Messages = [this](TMessageKind kind, const std::string &text) {
       messages.push_back({kind, text});
       return confirmAnswer;
-    });
+    };
     form = std::make_unique<TPDFMainForm>();
     form->show();
     form->activateWindow();
@@ -50,7 +51,7 @@ protected:
   }
   void TearDown() override {
     form.reset();
-    SetMessageHandler(nullptr);
+    TestSeams().Messages = nullptr;
   }
   template <class T> T *Find(const char *name) {
     T *w = form->findChild<T *>(QLatin1String(name));

@@ -3,6 +3,7 @@
 // context help, and the colour pickers' custom colours.
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/qtcolour.h"
+#include "ui/controls/testseams.h"
 #include "ui/help/helpsystem.h"
 #include "ui/prefs/colourpicker.h"
 #include "core/prefs/preferenceset.h"
@@ -46,7 +47,7 @@ class PrefFormTest : public ::testing::Test {
 protected:
   void TearDown() override {
     PreferenceSet() = EnhancedDefaults();
-    SetColourDialog({});
+    TestSeams().ColourDialog = nullptr;
   }
   template <class W> static W *Child(QWidget &form, const char *name) {
     auto *w = form.findChild<W *>(name);
@@ -331,10 +332,10 @@ TEST_F(PrefFormTest, PickersOfferStandardSystemAndCustomColours) {
 TEST_F(PrefFormTest, CustomEntryOpensTheColourDialog) {
   std::optional<TColor> answer = RGBColour(10, 20, 30);
   std::vector<TColor> asked;
-  SetColourDialog([&](TColor initial, QWidget *) {
+  TestSeams().ColourDialog = [&](TColor initial, QWidget *) {
     asked.push_back(initial);
     return answer;
-  });
+  };
   TColourPicker picker;
   picker.SetSelectedColour(clNavy);
   std::vector<TColor> changes;
