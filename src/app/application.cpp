@@ -12,6 +12,7 @@
 #include "ui/reports/reportwindows.h"
 #include "ui/reports/statlistform.h"
 #include "ui/support/aboutbox.h"
+#include "core/prefs/preferenceset.h"
 #include "core/system/sysinfo.h"
 #include "ui/support/textview.h"
 
@@ -45,7 +46,7 @@ void PrepareProgram() {
   commands.ShowCalculator = [](const std::string &caption, long double &value) {
     return ShowCalculator(caption, value);
   };
-  commands.ShowPreferences = [] { ShowPreferencesDialog(); };
+  commands.ShowPreferences = [] { ShowPreferencesDialog(PreferenceSet()); };
   commands.ShowList = [](int listKind, int n) { ShowStatList(listKind, n); };
   commands.PrintAnswer = [](const AnalysisState &state, QWidget *owner) {
     PrintAnswer(state, owner);

@@ -46,14 +46,14 @@ void TPDFMainForm::AnswerChanged() {
 
 void TPDFMainForm::Def1BtnClick() {
   if (ConfirmMessage("Set Preferences to Enhanced Defaults?")) {
-    UseEnhancedDefaults();
+    UseEnhancedDefaults(PreferenceSet());
     ApplyPreferences();
   }
 }
 
 void TPDFMainForm::Def2BtnClick() {
   if (ConfirmMessage("Set Preferences to Conservative Defaults?")) {
-    UseConservativeDefaults();
+    UseConservativeDefaults(PreferenceSet());
     ApplyPreferences();
   }
 }

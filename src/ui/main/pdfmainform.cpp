@@ -55,7 +55,7 @@ TPDFMainForm::~TPDFMainForm() {
 }
 
 void TPDFMainForm::FormCreate() {
-  LoadPreferences(ApplicationKey);
+  LoadPreferences(PreferenceSet(), ApplicationKey);
   ApplyPreferences();
   LoadToolbarPositions(this, {menuToolBar_, mainToolBar_}, ToolBarsKey);
   mainToolBar_->show();
@@ -74,13 +74,13 @@ void TPDFMainForm::FormCreate() {
 
 void TPDFMainForm::FormDestroy() {
   SaveToolbarPositions(this, {menuToolBar_, mainToolBar_}, ToolBarsKey);
-  SavePreferences(ApplicationKey);
+  SavePreferences(PreferenceSet(), ApplicationKey);
 }
 
 void TPDFMainForm::ApplyPreferences() {
   state_.HighPrecision = PreferenceSet().HighPrecision;
-  ApplyPreferencesToChildren(mainToolBar_);
-  ApplyPreferencesToChildren(panel_);
+  ApplyPreferencesToChildren(mainToolBar_, PreferenceSet());
+  ApplyPreferencesToChildren(panel_, PreferenceSet());
   ApplyHintState(PreferenceSet().HintState);
   // The group's caption takes the colour with the panel; its radio buttons take it here.
   SetCaptionColour(fixType_, ToQColor(PreferenceSet().HeadingColour));

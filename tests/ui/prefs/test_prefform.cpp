@@ -71,7 +71,7 @@ protected:
       if (form->isVisible()) // a check failed before the dialog was closed
         form->reject();
     });
-    ShowPreferencesDialog();
+    ShowPreferencesDialog(PreferenceSet());
   }
   static void ShowActive(QWidget &form) {
     form.show();
@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(PrefFormTest, ControlsCarryTheirCaptionsHintsAndHelpContexts) {
-  TPrefForm form;
+  TPrefForm form(PreferenceSet());
   EXPECT_EQ(form.windowTitle(), "Preferences");
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_GE(form.width(), TPrefForm::DesignWidth);
@@ -154,7 +154,7 @@ TEST_F(PrefFormTest, ControlsCarryTheirCaptionsHintsAndHelpContexts) {
 
 TEST_F(PrefFormTest, ControlsLoadFromTheRecord) {
   const TPreferenceSet p = PreferenceSet() = Unusual();
-  TPrefForm form;
+  TPrefForm form(PreferenceSet());
   EXPECT_EQ(Picker(form, "ROCB")->SelectedColour(), p.ReadOnlyColour);
   EXPECT_EQ(Picker(form, "HeadingCB")->SelectedColour(), p.HeadingColour);
   EXPECT_EQ(Picker(form, "ListCB")->SelectedColour(), p.PickListColour);
@@ -237,7 +237,7 @@ TEST_F(PrefFormTest, OkCopiesTheHighPrecisionSwitch) {
 }
 
 TEST_F(PrefFormTest, HeadingColourAndFlatSwitchesPreviewOnTheDialog) {
-  TPrefForm form;
+  TPrefForm form(PreferenceSet());
   auto *flat = Child<QCheckBox>(form, "FlatCB");
   Picker(form, "HeadingCB")->SetSelectedColour(clRed);
   EXPECT_EQ(PreferenceSet().HeadingColour, clRed);
@@ -284,7 +284,7 @@ TEST_F(PrefFormTest, TestBoxTriesTheListColoursWhenItTakesTheFocus) {
 }
 
 TEST_F(PrefFormTest, HelpShowsTheFocusedControlsContextOrTheDialogs) {
-  TPrefForm form;
+  TPrefForm form(PreferenceSet());
   {
     THelpRequestRecorder recorder;
     Click(form, "HelpBtn"); // nothing focused: the dialog is not even shown
