@@ -45,7 +45,7 @@ protected:
   // Starts the main window on the file's text; true when it came up without a box.
   std::unique_ptr<TPDFMainForm> Start(const QByteArray &text) {
     Write(SettingsFile("VOVErizu"), text);
-    auto form = std::make_unique<TPDFMainForm>();
+    auto form = std::make_unique<TPDFMainForm>(TMainWindowCommands{}, PreferenceSet());
     form->show();
     EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
     return form;
