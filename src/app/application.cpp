@@ -12,6 +12,7 @@
 #include "ui/reports/reportwindows.h"
 #include "ui/reports/statlistform.h"
 #include "ui/support/aboutbox.h"
+#include "core/prefs/preferenceset.h"
 #include "core/system/sysinfo.h"
 #include "ui/support/textview.h"
 
@@ -41,11 +42,18 @@ void PrepareProgram() {
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   InstallReportWindows(RepSys());
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { RepSys().ReleasePrinter(); });
-  TMainWindowCommands &commands = MainWindowCommands();
+}
+
+namespace {
+
+// What the main window's menus and buttons run to open the program's other windows; the
+// preferences dialog edits `preferences`.
+TMainWindowCommands MainWindowCommandsFor(TPreferenceSet &preferences) {
+  TMainWindowCommands commands;
   commands.ShowCalculator = [](const std::string &caption, long double &value) {
     return ShowCalculator(caption, value);
   };
-  commands.ShowPreferences = [] { ShowPreferencesDialog(); };
+  commands.ShowPreferences = [&preferences] { ShowPreferencesDialog(preferences); };
   commands.ShowList = [](int listKind, int n) { ShowStatList(listKind, n); };
   commands.PrintAnswer = [](const AnalysisState &state, QWidget *owner) {
     PrintAnswer(state, owner);
@@ -56,6 +64,14 @@ void PrepareProgram() {
   commands.ShowTextFile = [](const std::string &file, const std::string &caption) {
     ShowTextFile(file, caption);
   };
+  return commands;
+}
+
+} // namespace
+
+std::unique_ptr<TPDFMainForm> CreateMainWindow() {
+  TPreferenceSet &preferences = PreferenceSet();
+  return std::make_unique<TPDFMainForm>(MainWindowCommandsFor(preferences), preferences);
 }
 
 } // namespace vezaza

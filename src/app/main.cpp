@@ -1,6 +1,5 @@
 // The program: the application object, then the main window, then the message loop until
 // the main window closes.
-#include "ui/main/pdfmainform.h"
 #include "app/application.h"
 
 #include <QEvent>
@@ -53,10 +52,10 @@ int main(int argc, char **argv) {
   const auto start = std::chrono::steady_clock::now();
   vezaza::TVezazaApplication app(argc, argv);
   vezaza::PrepareProgram();
-  vezaza::TPDFMainForm window;
+  const std::unique_ptr<vezaza::TPDFMainForm> window = vezaza::CreateMainWindow();
   TQuitAfterFirstPaint probe(start);
   if (std::getenv("VEZAZA_QUIT_AFTER_PAINT"))
-    window.installEventFilter(&probe);
-  window.show();
+    window->installEventFilter(&probe);
+  window->show();
   return app.exec();
 }

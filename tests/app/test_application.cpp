@@ -3,6 +3,7 @@
 // as the program does, with PrepareProgram.
 #include "app/application.h"
 #include "ui/controls/kvtmessages.h"
+#include "ui/controls/testseams.h"
 #include "core/stats/errors.h"
 #include "harness/testenv.h"
 
@@ -62,10 +63,10 @@ int main(int argc, char **argv) {
   vezaza::test::TTestEnvironment environment;
   vezaza::TVezazaApplication app(argc, argv);
   vezaza::PrepareProgram();
-  vezaza::SetMessageHandler([](vezaza::TMessageKind kind, const std::string &text) {
+  vezaza::TestSeams().Messages = [](vezaza::TMessageKind kind, const std::string &text) {
     if (kind == vezaza::TMessageKind::Error)
       shown.push_back(text);
     return true;
-  });
+  };
   return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "e2e/program.h"
 
+#include "app/application.h"
 #include "ui/controls/kvtedit.h"
 #include "e2e/modalscript.h"
 #include "ui/help/helpwindow.h"
@@ -121,7 +122,7 @@ void TProgramTest::TearDown() {
 }
 
 void TProgramTest::StartProgram() {
-  form = std::make_unique<TPDFMainForm>();
+  form = CreateMainWindow();
   form->show();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

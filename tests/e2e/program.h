@@ -1,5 +1,6 @@
 // The whole program under test: the application object made by the test main (with
-// PrepareProgram), and a main window started and ended as the program does. The helpers act
+// PrepareProgram), and a main window started (by CreateMainWindow) and ended as the program
+// does. The helpers act
 // as a user does, with key and mouse events on the real widgets of an X display.
 #pragma once
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/controls/kvtmessages.h"
+#include "ui/controls/testseams.h"
 #include "core/prefs/preferenceset.h"
 
 #include <QByteArray>
@@ -48,13 +49,13 @@ protected:
     folder_ = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_->path());
     PreferenceSet() = EnhancedDefaults();
-    SetMessageHandler([this](TMessageKind kind, const std::string &text) {
+    TestSeams().Messages = [this](TMessageKind kind, const std::string &text) {
       boxes.push_back({kind, text});
       return true;
-    });
+    };
   }
   void TearDown() override {
-    SetMessageHandler({});
+    TestSeams().Messages = nullptr;
     PreferenceSet() = EnhancedDefaults();
     // Back to the folder the test run's main set up.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,

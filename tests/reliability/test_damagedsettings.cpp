@@ -28,7 +28,7 @@ protected:
   void SetUp() override {
     DamagedState::SetUp();
     PreferenceSet() = StoredRecord();
-    SavePreferences(ApplicationKey);
+    SavePreferences(PreferenceSet(), ApplicationKey);
     SettingsStore toolbars(ToolBarsKey);
     toolbars.WriteString("PDFToolBar", "DockedTo", "BottomDock");
     toolbars.WriteInteger("PDFToolBar", "DockRow", 0);
@@ -45,7 +45,7 @@ protected:
   // Starts the main window on the file's text; true when it came up without a box.
   std::unique_ptr<TPDFMainForm> Start(const QByteArray &text) {
     Write(SettingsFile("VOVErizu"), text);
-    auto form = std::make_unique<TPDFMainForm>();
+    auto form = std::make_unique<TPDFMainForm>(TMainWindowCommands{}, PreferenceSet());
     form->show();
     EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
     return form;
@@ -62,7 +62,7 @@ protected:
     form.reset();
     EXPECT_EQ(SettingsStore(ApplicationKey).ReadString("Other", "Keep"), "this value");
     PreferenceSet() = ConservativeDefaults();
-    LoadPreferences(ApplicationKey);
+    LoadPreferences(PreferenceSet(), ApplicationKey);
     EXPECT_EQ(PreferenceSet(), held);
     EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
   }
@@ -112,7 +112,7 @@ TEST_P(DamagedValue, KeepsTheDefaultForThatValueOnly) {
   // The preferences dialog opens on what was read and shows it (a tool-tip mode it has no
   // button for excepted).
   {
-    TPrefForm dialog(form.get());
+    TPrefForm dialog(PreferenceSet(), form.get());
     dialog.CopyToPreferences();
   }
   if (expected.HintState >= 0 && expected.HintState <= 2) {
@@ -173,7 +173,7 @@ TEST_F(DamagedMainSettings, FileOfRandomBytesGivesTheDefaults) {
   EXPECT_EQ(PdfToolBarArea(*form), Qt::TopToolBarArea);
   form.reset();
   PreferenceSet() = ConservativeDefaults();
-  LoadPreferences(ApplicationKey);
+  LoadPreferences(PreferenceSet(), ApplicationKey);
   EXPECT_EQ(PreferenceSet(), Defaults) << "the window's values replace the junk on closing";
   EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
 }

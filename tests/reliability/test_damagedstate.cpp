@@ -140,7 +140,7 @@ protected:
 
 TEST_P(UnwritableSettings, ProgramRunsOnItsDefaultsAndSaysNothing) {
   {
-    TPDFMainForm form;
+    TPDFMainForm form({}, PreferenceSet());
     form.show();
     EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
     form.State().SelectRangeType(rtLess);
@@ -178,13 +178,8 @@ protected:
     DamagedState::SetUp();
     savedFolder = ProgramFolder();
     SetProgramFolder(Folder().toStdString());
-    savedCommand = MainWindowCommands().ShowTextFile;
-    MainWindowCommands().ShowTextFile = [](const std::string &file, const std::string &caption) {
-      ShowTextFile(file, caption);
-    };
   }
   void TearDown() override {
-    MainWindowCommands().ShowTextFile = savedCommand;
     SetProgramFolder(savedFolder);
     DamagedState::TearDown();
   }
@@ -193,7 +188,11 @@ protected:
   // Opens the licence from the main window's menu command; the viewer, if one opens, is
   // closed. True when a viewer opened.
   bool ViewLicence() {
-    TPDFMainForm form;
+    TMainWindowCommands commands;
+    commands.ShowTextFile = [](const std::string &file, const std::string &caption) {
+      ShowTextFile(file, caption);
+    };
+    TPDFMainForm form(commands, PreferenceSet());
     TModalDriver driver;
     bool opened = false;
     driver.Handle<TTFViewForm>([&](TTFViewForm &viewer) {
@@ -206,7 +205,6 @@ protected:
   }
 
   std::string savedFolder;
-  std::function<void(const std::string &, const std::string &)> savedCommand;
 };
 
 TEST_F(TextDocuments, MissingDocumentSaysFileNotFound) {

@@ -6,6 +6,7 @@
 #include "core/analysis/analysisstate.h"
 #include "core/analysis/calculate_fixture.h"
 #include "ui/controls/kvtmessages.h"
+#include "ui/controls/testseams.h"
 #include "reliability/cupsscheduler.h"
 #include "reliability/modaldriver.h"
 #include "print/answerreport.h"
@@ -69,13 +70,13 @@ protected:
     RepSys().DefaultDest = rdPreview;
     RepSys().SystemPrinter = TPrinterSettings{};
     QFile::remove(Scheduler().JobFile());
-    SetMessageHandler([this](TMessageKind, const std::string &text) {
+    TestSeams().Messages = [this](TMessageKind, const std::string &text) {
       boxes.push_back(text);
       return true;
-    });
+    };
   }
   void TearDown() override {
-    SetMessageHandler({});
+    TestSeams().Messages = nullptr;
     Scheduler().Stop();
   }
 

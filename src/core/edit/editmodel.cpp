@@ -1,15 +1,12 @@
 #include "core/edit/editmodel.h"
 
 #include "core/numtext/numtext.h"
-#include "core/prefs/preferenceset.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace vezaza {
-
-bool ReturnMovesFocus = true;
 
 namespace {
 
@@ -98,7 +95,7 @@ TCharSet AllowedCharsFor(TEditType kind) {
 }
 
 TKVTEdit3Model::TKVTEdit3Model()
-    : readOnlyOnColour_(PreferenceSet().ReadOnlyColour), allowedChars_(AllowedCharsFor(etString)) {
+    : allowedChars_(AllowedCharsFor(etString)) {
   ParseText();
 }
 
@@ -209,7 +206,7 @@ void TKVTEdit3Model::CarryValue(TEditType from, TEditType to) {
 }
 
 TKeyAction TKVTEdit3Model::FilterKey(char32_t ch) const {
-  if (ch == U'\r' && ReturnMovesFocus)
+  if (ch == U'\r' && returnMovesFocus_)
     return TKeyAction::MoveFocus;
   if (allowedChars_.none() || ch <= 32)
     return TKeyAction::Pass;

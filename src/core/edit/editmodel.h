@@ -42,10 +42,6 @@ TCharSet AllowedCharsFor(TEditType kind);
 // What the keyboard filter does with a typed character.
 enum class TKeyAction { Pass, SwallowBeep, MoveFocus };
 
-// Return moves the focus to the next control instead of reaching the field. The program
-// never switches it off.
-extern bool ReturnMovesFocus;
-
 // What the model needs of a platform edit control.
 class IEditPlatform {
 public:
@@ -109,6 +105,9 @@ public:
   void SetReadOnly(bool readOnly);
   bool UseReadOnlyColours() const { return useReadOnlyColours_; }
   void SetUseReadOnlyColours(bool use);
+  // The background while read-only: the preference record's read-only colour, which the
+  // window applying the preferences hands to its fields. Until then it is the colour the
+  // record holds at program start (the Enhanced set's).
   TColor ReadOnlyOnColour() const { return readOnlyOnColour_; }
   void SetReadOnlyOnColour(TColor colour);
   TColor ReadOnlyOffColour() const { return readOnlyOffColour_; }
@@ -125,6 +124,10 @@ public:
   TEditType EditType() const { return editType_; }
   void SetEditType(TEditType kind);
   const TCharSet &AllowedChars() const { return allowedChars_; }
+  // Return moves the focus to the next control instead of reaching the field (on by
+  // default; the program never switches it off).
+  bool ReturnMovesFocus() const { return returnMovesFocus_; }
+  void SetReturnMovesFocus(bool on) { returnMovesFocus_ = on; }
   // The filter's decision for a typed character (its Unicode code), before insertion.
   TKeyAction FilterKey(char32_t ch) const;
   // Applies the decision (beep, focus move); true when the control may insert the character.
@@ -181,12 +184,13 @@ private:
   TAlignment alignment_ = taLeftJustify;
   bool readOnly_ = false;
   bool useReadOnlyColours_ = true;
-  TColor readOnlyOnColour_;
+  TColor readOnlyOnColour_ = clReadOnlyBlue;
   TColor readOnlyOffColour_ = clWindow;
   TColor savedColour_ = clWindow;
   TColor colour_ = clWindow;
   TEditType editType_ = etString;
   TCharSet allowedChars_;
+  bool returnMovesFocus_ = true;
 
   bool blankIfZero_ = false;
   bool commas_ = false;

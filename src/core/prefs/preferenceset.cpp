@@ -15,14 +15,16 @@ TPreferenceSet &PreferenceSet() {
   return record;
 }
 
-static void UseDefaults(const TPreferenceSet &set) {
-  const bool highPrecision = PreferenceSet().HighPrecision;
-  PreferenceSet() = set;
-  PreferenceSet().HighPrecision = highPrecision;
+static void UseDefaults(TPreferenceSet &record, const TPreferenceSet &set) {
+  const bool highPrecision = record.HighPrecision;
+  record = set;
+  record.HighPrecision = highPrecision;
 }
 
-void UseEnhancedDefaults() { UseDefaults(EnhancedDefaults()); }
+void UseEnhancedDefaults(TPreferenceSet &record) { UseDefaults(record, EnhancedDefaults()); }
 
-void UseConservativeDefaults() { UseDefaults(ConservativeDefaults()); }
+void UseConservativeDefaults(TPreferenceSet &record) {
+  UseDefaults(record, ConservativeDefaults());
+}
 
 } // namespace vezaza

@@ -1,5 +1,5 @@
-// The process-wide look-and-feel record and its two fixed default sets. Loading, saving and
-// applying the record to controls live in the Qt layer (prefs/preferences.h).
+// The look-and-feel record and its two fixed default sets. Loading, saving and applying a
+// record to controls live in the Qt layer (ui/prefs/preferences.h, ui/prefs/applyprefs.h).
 #pragma once
 
 #include "core/numtext/colour.h"
@@ -25,12 +25,14 @@ struct TPreferenceSet {
 TPreferenceSet EnhancedDefaults();
 TPreferenceSet ConservativeDefaults();
 
-// The record itself; holds the Enhanced set at program start.
+// The program's one live record; holds the Enhanced set at program start. The program's
+// entry hands it to the main window, which loads, applies, resets and saves it; the other
+// windows read it as they open.
 TPreferenceSet &PreferenceSet();
 
-// Overwrite the eight look-and-feel fields with one default set (the caller confirms first
-// and re-applies afterwards). HighPrecision is left as it is.
-void UseEnhancedDefaults();
-void UseConservativeDefaults();
+// Overwrite the record's eight look-and-feel fields with one default set (the caller
+// confirms first and re-applies afterwards). HighPrecision is left as it is.
+void UseEnhancedDefaults(TPreferenceSet &record);
+void UseConservativeDefaults(TPreferenceSet &record);
 
 } // namespace vezaza

@@ -1,6 +1,7 @@
 #include "ui/controls/kvtedit.h"
 
 #include "ui/controls/qtcolour.h"
+#include "ui/controls/testseams.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -11,19 +12,6 @@
 #include <algorithm>
 
 namespace vezaza {
-
-namespace {
-
-std::function<void()> &BeepHandler() {
-  static std::function<void()> handler;
-  return handler;
-}
-
-} // namespace
-
-void SetEditBeepHandler(std::function<void()> handler) {
-  BeepHandler() = std::move(handler);
-}
 
 TKVTEdit3::TKVTEdit3(QWidget *parent)
     : QLineEdit(parent), own_(std::make_unique<TKVTEdit3Model>()), model_(own_.get()) {
@@ -148,9 +136,10 @@ void TKVTEdit3::FocusNextControl() {
   focusNextChild();
 }
 
+// The warning beep of a refused key (a test's counter when one is in TestSeams()).
 void TKVTEdit3::Beep() {
-  if (BeepHandler())
-    BeepHandler()();
+  if (const std::function<void()> &seam = TestSeams().EditBeep)
+    seam();
   else
     QApplication::beep();
 }

@@ -14,10 +14,6 @@
 
 namespace vezaza {
 
-// The warning beep of refused keys; tests put a counter here (an empty function restores
-// the system beep).
-void SetEditBeepHandler(std::function<void()> handler);
-
 class TKVTEdit3 : public QLineEdit, private IEditPlatform {
   Q_OBJECT
 

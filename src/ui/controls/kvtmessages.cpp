@@ -1,6 +1,7 @@
 #include "ui/controls/kvtmessages.h"
 
 #include "core/numtext/numtext.h"
+#include "ui/controls/testseams.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,16 +11,6 @@
 namespace vezaza {
 
 namespace {
-
-TMessageHandler &MessageHandler() {
-  static TMessageHandler handler;
-  return handler;
-}
-
-TInputHandler &InputHandler() {
-  static TInputHandler handler;
-  return handler;
-}
 
 // The arrow cursor for as long as a box is open; the cursor before it comes back after.
 class TArrowCursor {
@@ -64,16 +55,16 @@ bool ShowRealBox(TMessageKind kind, const std::string &text) {
 
 bool ShowBox(TMessageKind kind, const std::string &text) {
   TArrowCursor arrow;
-  if (MessageHandler())
-    return MessageHandler()(kind, text);
+  if (const TMessageHandler &seam = TestSeams().Messages)
+    return seam(kind, text);
   return ShowRealBox(kind, text);
 }
 
 std::optional<std::string> AskText(const std::string &caption, const std::string &prompt,
                                    const std::string &initial) {
   TArrowCursor arrow;
-  if (InputHandler())
-    return InputHandler()(caption, prompt, initial);
+  if (const TInputHandler &seam = TestSeams().IntegerPrompt)
+    return seam(caption, prompt, initial);
   bool ok = false;
   const QString text = QInputDialog::getText(DialogParent(), QString::fromStdString(caption),
                                              QString::fromStdString(prompt), QLineEdit::Normal,
@@ -105,13 +96,6 @@ bool InputInteger(const std::string &caption, const std::string &prompt, std::in
     return false;
   value = TextToInteger(*answer);
   return true;
-}
-
-void SetMessageHandler(TMessageHandler handler) {
-  MessageHandler() = std::move(handler);
-}
-void SetInputHandler(TInputHandler handler) {
-  InputHandler() = std::move(handler);
 }
 
 void SetApplicationTitle(const std::string &title) {

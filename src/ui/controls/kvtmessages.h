@@ -2,8 +2,8 @@
 // shows the normal arrow cursor while it is open and restores the previous cursor after.
 // Boxes are titled with the application title, except the confirmation box ("Confirm").
 //
-// Tests replace the real dialogs with handlers (an empty function restores them); the cursor
-// rule holds around the handlers as well.
+// Tests replace the real dialogs through TestSeams() (ui/controls/testseams.h); the cursor
+// rule holds around the test's handlers as well.
 #pragma once
 
 #include <cstdint>
@@ -34,13 +34,12 @@ bool InputInteger(const std::string &caption, const std::string &prompt, std::in
 void SetApplicationTitle(const std::string &title);
 const std::string &ApplicationTitle();
 
-// Returns what the box would: true for Yes or OK.
+// What stands in for the boxes in tests (TTestSeams::Messages): returns what the box would,
+// true for Yes or OK.
 using TMessageHandler = std::function<bool(TMessageKind kind, const std::string &text)>;
-// Returns the text accepted with OK, or std::nullopt for Cancel.
+// What stands in for the prompt in tests (TTestSeams::IntegerPrompt): returns the text
+// accepted with OK, or std::nullopt for Cancel.
 using TInputHandler = std::function<std::optional<std::string>(
     const std::string &caption, const std::string &prompt, const std::string &initialText)>;
-
-void SetMessageHandler(TMessageHandler handler);
-void SetInputHandler(TInputHandler handler);
 
 } // namespace vezaza

@@ -1,5 +1,7 @@
 #include "ui/controls/kvturl.h"
 
+#include "ui/controls/testseams.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -17,11 +19,6 @@ namespace {
 constexpr int ShellOk = 42;
 constexpr int ShellFileNotFound = 2;
 constexpr int ShellNoAssociation = 31;
-
-TOpener &Opener() {
-  static TOpener opener;
-  return opener;
-}
 
 bool StartsWithNoCase(const std::string &text, const std::string &prefix) {
   if (text.size() < prefix.size())
@@ -63,8 +60,8 @@ int DesktopOpen(const std::string &fileName, const std::string &parameters,
 
 int RunProgram(const std::string &fileName, const std::string &parameters,
                const std::string &folder, int showMode) {
-  if (Opener())
-    return Opener()(fileName, parameters, folder, showMode);
+  if (const TOpener &seam = TestSeams().DesktopOpener)
+    return seam(fileName, parameters, folder, showMode);
   return DesktopOpen(fileName, parameters, folder, showMode);
 }
 
@@ -82,10 +79,6 @@ bool OpenUrl(TUrlScheme scheme, const std::string &address) {
   if (address.empty())
     return false;
   return RunProgram(UrlPrefix(scheme, address) + address, "", "", swShowNormal) > 32;
-}
-
-void SetOpener(TOpener opener) {
-  Opener() = std::move(opener);
 }
 
 } // namespace vezaza

@@ -26,10 +26,9 @@ std::string UrlPrefix(TUrlScheme scheme, const std::string &address);
 // when its result is above 32.
 bool OpenUrl(TUrlScheme scheme, const std::string &address);
 
-// Replaces the desktop opener (tests record what would be opened); an empty function
-// restores it.
+// What stands in for the desktop opener in tests (TTestSeams::DesktopOpener), with
+// RunProgram's arguments and result.
 using TOpener = std::function<int(const std::string &fileName, const std::string &parameters,
                                   const std::string &folder, int showMode)>;
-void SetOpener(TOpener opener);
 
 } // namespace vezaza

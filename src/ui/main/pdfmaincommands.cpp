@@ -46,14 +46,14 @@ void TPDFMainForm::AnswerChanged() {
 
 void TPDFMainForm::Def1BtnClick() {
   if (ConfirmMessage("Set Preferences to Enhanced Defaults?")) {
-    UseEnhancedDefaults();
+    UseEnhancedDefaults(preferences_);
     ApplyPreferences();
   }
 }
 
 void TPDFMainForm::Def2BtnClick() {
   if (ConfirmMessage("Set Preferences to Conservative Defaults?")) {
-    UseConservativeDefaults();
+    UseConservativeDefaults(preferences_);
     ApplyPreferences();
   }
 }
@@ -97,58 +97,51 @@ void TPDFMainForm::PrintBtnClick() {
   AnswerChanged();
   if (!calculated || !answered)
     return;
-  if (MainWindowCommands().PrintAnswer)
-    GuardedCommand([this] { MainWindowCommands().PrintAnswer(state_, this); });
+  GuardedCommand([this] { commands_.PrintAnswer(state_, this); });
 }
 
 void TPDFMainForm::PrintNormalItemClick() {
-  if (MainWindowCommands().PrintNormalTable)
-    GuardedCommand([this] { MainWindowCommands().PrintNormalTable(this); });
+  GuardedCommand([this] { commands_.PrintNormalTable(this); });
 }
 
 void TPDFMainForm::PrintCriticalTItemClick() {
-  if (MainWindowCommands().PrintCriticalTTable)
-    GuardedCommand([this] { MainWindowCommands().PrintCriticalTTable(this); });
+  GuardedCommand([this] { commands_.PrintCriticalTTable(this); });
 }
 
 void TPDFMainForm::OptBtnClick() {
-  if (MainWindowCommands().ShowPreferences)
-    GuardedCommand(MainWindowCommands().ShowPreferences);
+  GuardedCommand(commands_.ShowPreferences);
   ApplyPreferences();
 }
 
 void TPDFMainForm::AboutBtnClick() {
-  if (MainWindowCommands().ShowAbout)
-    GuardedCommand(MainWindowCommands().ShowAbout);
+  GuardedCommand(commands_.ShowAbout);
 }
 
 namespace {
 
-void ShowDocument(const char *file, const char *caption) {
-  if (MainWindowCommands().ShowTextFile)
-    GuardedCommand([&] { MainWindowCommands().ShowTextFile(ProgramFolder() + file, caption); });
+void ShowDocument(const TMainWindowCommands &commands, const char *file, const char *caption) {
+  GuardedCommand([&] { commands.ShowTextFile(ProgramFolder() + file, caption); });
 }
 
 } // namespace
 
 void TPDFMainForm::ViewLicItemClick() {
-  ShowDocument("License.Txt", "License Agreement");
+  ShowDocument(commands_, "License.Txt", "License Agreement");
 }
 
 void TPDFMainForm::ViewReadmeItemClick() {
-  ShowDocument("Readme.Txt", "README File");
+  ShowDocument(commands_, "Readme.Txt", "README File");
 }
 
 void TPDFMainForm::WhatsNewItemClick() {
-  ShowDocument("PDFNew.Txt", "What's New File");
+  ShowDocument(commands_, "PDFNew.Txt", "What's New File");
 }
 
 // The list commands ask for N and refuse values outside 0..1547; cancel or an empty answer
 // does nothing.
 void TPDFMainForm::ListItemClick(int listKind) {
   static const char *const captions[] = {"Binomial Coefficients", "Factorials", "Permuations"};
-  if (listKind < lkBinomialCoefficients || listKind > lkPermutations ||
-      !MainWindowCommands().ShowList)
+  if (listKind < lkBinomialCoefficients || listKind > lkPermutations)
     return;
   std::int32_t value = 0;
   if (!InputInteger(captions[listKind], "Up to N = ", value))
@@ -157,7 +150,7 @@ void TPDFMainForm::ListItemClick(int listKind) {
     WarningMessage(ListLimitWarning);
     return;
   }
-  GuardedCommand([&] { MainWindowCommands().ShowList(listKind, value); });
+  GuardedCommand([&] { commands_.ShowList(listKind, value); });
 }
 
 // Pressing a calculator button first moves the focus to the Calculate button and back, so a
@@ -181,11 +174,11 @@ void TPDFMainForm::CommitActiveField() {
 // whole number.
 void TPDFMainForm::CalcButtonClick(int tag) {
   TKVTEdit3 *field = FieldOfTag(tag);
-  if (!field || !MainWindowCommands().ShowCalculator)
+  if (!field)
     return;
   GuardedCommand([&] {
     long double value = field->AsFloat();
-    if (!MainWindowCommands().ShowCalculator("", value))
+    if (!commands_.ShowCalculator("", value))
       return;
     const TEditType kind = field->EditType();
     if (kind == etPositive || kind == etInteger) {

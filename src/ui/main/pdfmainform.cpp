@@ -32,12 +32,9 @@
 
 namespace vezaza {
 
-TMainWindowCommands &MainWindowCommands() {
-  static TMainWindowCommands commands;
-  return commands;
-}
-
-TPDFMainForm::TPDFMainForm(QWidget *parent) : QMainWindow(parent) {
+TPDFMainForm::TPDFMainForm(TMainWindowCommands commands, TPreferenceSet &preferences,
+                           QWidget *parent)
+    : QMainWindow(parent), commands_(std::move(commands)), preferences_(preferences) {
   setObjectName(QStringLiteral("PDFMainForm"));
   createActions();
   createMenus();
@@ -55,7 +52,7 @@ TPDFMainForm::~TPDFMainForm() {
 }
 
 void TPDFMainForm::FormCreate() {
-  LoadPreferences(ApplicationKey);
+  LoadPreferences(preferences_, ApplicationKey);
   ApplyPreferences();
   LoadToolbarPositions(this, {menuToolBar_, mainToolBar_}, ToolBarsKey);
   mainToolBar_->show();
@@ -68,22 +65,21 @@ void TPDFMainForm::FormCreate() {
   setWindowIcon(TKVTDataLite().AppIcon());
   setFixedSize(571, 409);
   CentreOnScreen(this);
-  UpdateCommandStates();
   pdfType_->setFocus();
 }
 
 void TPDFMainForm::FormDestroy() {
   SaveToolbarPositions(this, {menuToolBar_, mainToolBar_}, ToolBarsKey);
-  SavePreferences(ApplicationKey);
+  SavePreferences(preferences_, ApplicationKey);
 }
 
 void TPDFMainForm::ApplyPreferences() {
-  state_.HighPrecision = PreferenceSet().HighPrecision;
-  ApplyPreferencesToChildren(mainToolBar_);
-  ApplyPreferencesToChildren(panel_);
-  ApplyHintState(PreferenceSet().HintState);
+  state_.HighPrecision = preferences_.HighPrecision;
+  ApplyPreferencesToChildren(mainToolBar_, preferences_);
+  ApplyPreferencesToChildren(panel_, preferences_);
+  ApplyHintState(preferences_.HintState);
   // The group's caption takes the colour with the panel; its radio buttons take it here.
-  SetCaptionColour(fixType_, ToQColor(PreferenceSet().HeadingColour));
+  SetCaptionColour(fixType_, ToQColor(preferences_.HeadingColour));
 }
 
 namespace {
@@ -237,22 +233,6 @@ void TPDFMainForm::createStatusBar() {
   answerNote_ = new QLabel(statusBar());
   answerNote_->setObjectName(QStringLiteral("AnswerNote"));
   statusBar()->addWidget(answerNote_, 1);
-}
-
-// Commands whose windows are not part of the program yet stay disabled.
-void TPDFMainForm::UpdateCommandStates() {
-  const TMainWindowCommands &c = MainWindowCommands();
-  for (QAction *a : {binomAct_, factAct_, permAct_})
-    a->setEnabled(static_cast<bool>(c.ShowList));
-  printAct_->setEnabled(static_cast<bool>(c.PrintAnswer));
-  printNormalAct_->setEnabled(static_cast<bool>(c.PrintNormalTable));
-  printTAct_->setEnabled(static_cast<bool>(c.PrintCriticalTTable));
-  prefsAct_->setEnabled(static_cast<bool>(c.ShowPreferences));
-  aboutAct_->setEnabled(static_cast<bool>(c.ShowAbout));
-  for (QAction *a : {licAct_, readmeAct_, whatsNewAct_})
-    a->setEnabled(static_cast<bool>(c.ShowTextFile));
-  for (QToolButton *b : calcButtons_)
-    b->setEnabled(static_cast<bool>(c.ShowCalculator));
 }
 
 } // namespace vezaza

@@ -1,6 +1,8 @@
 // The main window: the analysis panel over AnalysisState, the menu bar inside the "Main Menu"
 // toolbar, the "KVT PDF Toolbar", an empty bottom dock and the status bar. The window only
-// maps the model onto controls and runs commands; the model decides every layout.
+// maps the model onto controls and runs commands; the model decides every layout. The
+// program's entry (app/application.cpp) builds it with the commands that open the other
+// windows and the preference record it works on.
 #pragma once
 
 #include "core/analysis/analysisstate.h"
@@ -29,9 +31,11 @@ class TKVTEdit3;
 class TKVTLabel2;
 class TKVTMathLabel;
 class TDistributionBox;
+struct TPreferenceSet;
 
-// Commands that open the program's other windows; each is set by the module that owns its
-// window. A command without a window stays disabled.
+// Commands that open the program's other windows, which the main window cannot reach itself
+// (they sit beside it or above it). The program's entry sets every one; the window runs each
+// through GuardedCommand.
 struct TMainWindowCommands {
   std::function<void(int listKind, int n)> ShowList;                      // a TListKind
   std::function<void(const AnalysisState &, QWidget *owner)> PrintAnswer; // the answer report
@@ -42,12 +46,15 @@ struct TMainWindowCommands {
   std::function<void(const std::string &file, const std::string &caption)> ShowTextFile;
   std::function<bool(const std::string &caption, long double &value)> ShowCalculator;
 };
-TMainWindowCommands &MainWindowCommands();
 
 class TPDFMainForm : public QMainWindow {
   Q_OBJECT
 public:
-  explicit TPDFMainForm(QWidget *parent = nullptr);
+  // commands: what the menus and buttons that open other windows run. preferences: the
+  // record the window loads from the settings as it starts, applies to its controls, resets
+  // to a default set and saves as it ends; it must outlive the window.
+  TPDFMainForm(TMainWindowCommands commands, TPreferenceSet &preferences,
+               QWidget *parent = nullptr);
   ~TPDFMainForm() override;
 
   AnalysisState &State() { return state_; }
@@ -98,9 +105,10 @@ private:
   // After the answer changed: the graph follows, and an answer that shows as zero but is not
   // is written out in the status bar.
   void AnswerChanged();
-  void UpdateCommandStates();
   TKVTEdit3 *FieldOfTag(int tag) const;
 
+  const TMainWindowCommands commands_;
+  TPreferenceSet &preferences_;
   AnalysisState state_;
   int shownPicture_ = -1;
   bool refreshing_ = false;

@@ -20,12 +20,7 @@ namespace {
 
 constexpr const char *PickListProperty = "vezazaPickList";
 
-QColor Heading() {
-  return ToQColor(PreferenceSet().HeadingColour);
-}
-
-void ApplyToPickList(QComboBox *box) {
-  const TPreferenceSet &p = PreferenceSet();
+void ApplyToPickList(QComboBox *box, const TPreferenceSet &p) {
   SetPickListColours(box, p.PickListColour, p.PickListSelectionColour, p.PickListSelectionBGColour);
   QPalette own = box->palette();
   own.setColor(QPalette::Base, ToQColor(p.ReadOnlyColour));
@@ -33,9 +28,9 @@ void ApplyToPickList(QComboBox *box) {
   box->setPalette(own);
 }
 
-void ApplyToGroupBox(QGroupBox *group) {
+void ApplyToGroupBox(QGroupBox *group, const QColor &heading) {
   // Only the caption takes the colour; the group's children keep their own.
-  group->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(Heading().name()));
+  group->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(heading.name()));
 }
 
 } // namespace
@@ -70,43 +65,43 @@ void SetCaptionColour(QWidget *control, const QColor &colour) {
   control->setPalette(pal);
 }
 
-void ApplyPreferencesToControl(QWidget *control) {
-  const TPreferenceSet &p = PreferenceSet();
+void ApplyPreferencesToControl(QWidget *control, const TPreferenceSet &p) {
+  const QColor heading = ToQColor(p.HeadingColour);
   if (auto *tool = qobject_cast<QToolButton *>(control)) {
     tool->setAutoRaise(p.FlatToolButtons);
     if (IsDrawnAsHeading(tool))
-      SetCaptionColour(tool, Heading());
+      SetCaptionColour(tool, heading);
   } else if (auto *combo = qobject_cast<QComboBox *>(control); combo && !IsPickList(combo)) {
     combo->setFrame(!p.FlatComboBoxes);
     combo->update();
   } else if (auto *edit = qobject_cast<TKVTEdit3 *>(control)) {
     edit->Model().SetReadOnlyOnColour(p.ReadOnlyColour);
   } else if (qobject_cast<TKVTLabel2 *>(control)) {
-    SetCaptionColour(control, Heading());
+    SetCaptionColour(control, heading);
   } else if (auto *label = qobject_cast<QLabel *>(control);
              label && !qobject_cast<TKVTLabel *>(label) && label->frameShape() != QFrame::NoFrame) {
-    SetCaptionColour(label, Heading());
+    SetCaptionColour(label, heading);
   } else if (auto *math = qobject_cast<TKVTMathLabel *>(control)) {
     if (math->LabelStyle() == lsRecessed)
-      SetCaptionColour(math, Heading());
+      SetCaptionColour(math, heading);
   } else if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control) ||
              qobject_cast<QPushButton *>(control)) {
     if (IsDrawnAsHeading(control))
-      SetCaptionColour(control, Heading());
+      SetCaptionColour(control, heading);
   } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
     if (IsDrawnAsHeading(group))
-      ApplyToGroupBox(group);
+      ApplyToGroupBox(group, heading);
   } else if (combo) {
-    ApplyToPickList(combo);
+    ApplyToPickList(combo, p);
   }
 }
 
-void ApplyPreferencesToChildren(QWidget *container) {
+void ApplyPreferencesToChildren(QWidget *container, const TPreferenceSet &record) {
   if (!container)
     return;
   const auto children = container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
   for (QWidget *child : children)
-    ApplyPreferencesToControl(child);
+    ApplyPreferencesToControl(child, record);
 }
 
 } // namespace vezaza

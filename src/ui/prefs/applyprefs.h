@@ -9,6 +9,8 @@ class QWidget;
 
 namespace vezaza {
 
+struct TPreferenceSet;
+
 // Marks a drop-down list box as a pick list: it takes the pick-list colours instead of the
 // flat option of other combo boxes.
 void SetPickList(QWidget *comboBox, bool pickList);
@@ -18,11 +20,11 @@ bool IsPickList(const QWidget *comboBox);
 // item's background.
 void SetPickListColours(QComboBox *box, TColor list, TColor selected, TColor selectedBackground);
 
-// Applies the record to every direct child of container, in child order; grandchildren are
-// left alone.
-void ApplyPreferencesToChildren(QWidget *container);
+// Applies a preference record to every direct child of container, in child order;
+// grandchildren are left alone.
+void ApplyPreferencesToChildren(QWidget *container, const TPreferenceSet &record);
 
-// Applies the record to one control by its kind (first matching rule):
+// Applies a preference record to one control by its kind (first matching rule):
 //  1 tool-bar button: flat (auto-raise) by FlatToolButtons; heading caption colour
 //  2 combo box with a flat option: flat by FlatComboBoxes
 //  3 numeric edit field: read-only colour
@@ -34,7 +36,7 @@ void ApplyPreferencesToChildren(QWidget *container);
 //  9 group box whose caption is drawn as a heading: caption colour
 // 10 pick list: list, selected-text and selected-background colours; the box's own colour
 //    becomes the read-only colour
-void ApplyPreferencesToControl(QWidget *control);
+void ApplyPreferencesToControl(QWidget *control, const TPreferenceSet &record);
 
 // The heading colour on a caption-bearing control's text.
 void SetCaptionColour(QWidget *control, const QColor &colour);

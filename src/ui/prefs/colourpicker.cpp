@@ -1,6 +1,7 @@
 #include "ui/prefs/colourpicker.h"
 
 #include "ui/controls/qtcolour.h"
+#include "ui/controls/testseams.h"
 
 #include <QAbstractItemView>
 #include <QColorDialog>
@@ -17,14 +18,9 @@ constexpr int ColourRole = Qt::UserRole;
 constexpr int CustomEntryRole = Qt::UserRole + 1;
 const QSize SwatchSize(20, 12);
 
-TColourDialog &DialogOverride() {
-  static TColourDialog dialog;
-  return dialog;
-}
-
 std::optional<TColor> RunColourDialog(TColor initial, QWidget *parent) {
-  if (DialogOverride())
-    return DialogOverride()(initial, parent);
+  if (const TColourDialog &seam = TestSeams().ColourDialog)
+    return seam(initial, parent);
   const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent, QStringLiteral("Colour"));
   if (!chosen.isValid())
     return std::nullopt;
@@ -116,10 +112,6 @@ const std::vector<TNamedColour> &SystemColours() {
       {SystemColour(sciInfoBk), "Info Background"},
   };
   return colours;
-}
-
-void SetColourDialog(TColourDialog dialog) {
-  DialogOverride() = std::move(dialog);
 }
 
 QString TColourPicker::CustomEntryCaption() {

@@ -7,8 +7,6 @@
 #include "core/numtext/colour.h"
 
 #include <QComboBox>
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace vezaza {
@@ -54,10 +52,5 @@ private:
 
   int lastColourEntry_ = -1;
 };
-
-// Replaces the full colour dialog (tests answer for it): given the colour to start from, it
-// returns the chosen colour or nothing for Cancel. An empty function restores the dialog.
-using TColourDialog = std::function<std::optional<TColor>(TColor initial, QWidget *parent)>;
-void SetColourDialog(TColourDialog dialog);
 
 } // namespace vezaza

@@ -45,9 +45,8 @@ std::optional<std::int32_t> ReadInt32(const SettingsStore &store, const char *na
 
 } // namespace
 
-void LoadPreferences(const std::string &keyPath) {
+void LoadPreferences(TPreferenceSet &record, const std::string &keyPath) {
   const SettingsStore store(keyPath);
-  TPreferenceSet &record = PreferenceSet();
   for (const auto &c : ColourFields)
     if (const auto v = ReadInt32(store, c.name))
       record.*c.field = static_cast<TColor>(*v);
@@ -58,9 +57,8 @@ void LoadPreferences(const std::string &keyPath) {
       record.*f.field = *v;
 }
 
-void SavePreferences(const std::string &keyPath) {
+void SavePreferences(const TPreferenceSet &record, const std::string &keyPath) {
   SettingsStore store(keyPath);
-  const TPreferenceSet &record = PreferenceSet();
   for (const auto &c : ColourFields)
     store.WriteInteger(Section, c.name, static_cast<std::int32_t>(record.*c.field));
   store.WriteInteger(Section, HintStateName, record.HintState);

@@ -7,15 +7,17 @@
 
 namespace vezaza {
 
+struct TPreferenceSet;
+
 // The application's root key.
 inline constexpr const char *ApplicationKey = "\\Software\\RIV Eravodevoza\\VOVErizu\\VEZAZA";
 
 // Reads the record from section "Defaults" of keyPath. Each value's default is the field's
 // current value: an absent value, or one whose text is not a whole number, keeps the field;
 // a boolean is true exactly when its text reads as a non-zero whole number. No range checks.
-void LoadPreferences(const std::string &keyPath);
+void LoadPreferences(TPreferenceSet &record, const std::string &keyPath);
 
 // Writes the record to section "Defaults" of keyPath in the record's order.
-void SavePreferences(const std::string &keyPath);
+void SavePreferences(const TPreferenceSet &record, const std::string &keyPath);
 
 } // namespace vezaza

@@ -52,13 +52,14 @@ TKVTLabel *PickerLabel(const char *caption) {
 
 } // namespace
 
-TPrefForm::TPrefForm(QWidget *parent) : QDialog(parent) {
+TPrefForm::TPrefForm(TPreferenceSet &record, QWidget *parent)
+    : QDialog(parent), record_(record) {
   setObjectName(QStringLiteral("PrefForm"));
   setWindowTitle(QStringLiteral("Preferences"));
   SetHelpContext(this, hcPreferences);
   CreateControls();
   LoadFromRecord();
-  ApplyPreferencesToChildren(this);
+  ApplyPreferencesToChildren(this, record_);
 
   connect(HeadingCB, &TColourPicker::ColourChanged, this, &TPrefForm::HeadingCBChange);
   connect(FlatCB, &QCheckBox::toggled, this, &TPrefForm::FlatCBClick);
@@ -203,12 +204,12 @@ void TPrefForm::ShowSet(const TPreferenceSet &set) {
 
 // The test box takes its list colours when the record is applied to the whole dialog.
 void TPrefForm::LoadFromRecord() {
-  ShowSet(PreferenceSet());
-  HighPrecisionCB->setChecked(PreferenceSet().HighPrecision);
+  ShowSet(record_);
+  HighPrecisionCB->setChecked(record_.HighPrecision);
 }
 
 void TPrefForm::CopyToPreferences() const {
-  TPreferenceSet &p = PreferenceSet();
+  TPreferenceSet &p = record_;
   p.ReadOnlyColour = ROCB->SelectedColour();
   p.HeadingColour = HeadingCB->SelectedColour();
   p.PickListColour = ListCB->SelectedColour();
@@ -223,18 +224,18 @@ void TPrefForm::CopyToPreferences() const {
 }
 
 void TPrefForm::HeadingCBChange(TColor colour) {
-  PreferenceSet().HeadingColour = colour;
-  ApplyPreferencesToChildren(this);
+  record_.HeadingColour = colour;
+  ApplyPreferencesToChildren(this, record_);
 }
 
 void TPrefForm::FlatCBClick(bool checked) {
-  PreferenceSet().FlatToolButtons = checked;
-  ApplyPreferencesToChildren(this);
+  record_.FlatToolButtons = checked;
+  ApplyPreferencesToChildren(this, record_);
 }
 
 void TPrefForm::FlatComboCBClick(bool checked) {
-  PreferenceSet().FlatComboBoxes = checked;
-  ApplyPreferencesToChildren(this);
+  record_.FlatComboBoxes = checked;
+  ApplyPreferencesToChildren(this, record_);
 }
 
 // The test box tries the list colours as they are chosen, before OK.
@@ -275,15 +276,15 @@ bool TPrefForm::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void ShowPreferencesDialog(QWidget *parent) {
-  const TPreferenceSet before = PreferenceSet();
-  TPrefForm form(parent);
+void ShowPreferencesDialog(TPreferenceSet &record, QWidget *parent) {
+  const TPreferenceSet before = record;
+  TPrefForm form(record, parent);
   CentreOnScreen(&form);
   if (form.exec() == QDialog::Accepted) {
     form.CopyToPreferences();
     return;
   }
-  TPreferenceSet &p = PreferenceSet();
+  TPreferenceSet &p = record;
   p.HeadingColour = before.HeadingColour;
   p.FlatToolButtons = before.FlatToolButtons;
   p.FlatComboBoxes = before.FlatComboBoxes;

@@ -1,4 +1,4 @@
-// The preferences dialog: edits the preference record's five colours, its tool-tip mode, the
+// The preferences dialog: edits a preference record's five colours, its tool-tip mode, the
 // two flat-style switches and the high-precision switch. The heading colour and the two flat
 // switches preview on the dialog itself while it is open (they are written to the record at
 // once); everything is committed only by OK, and Cancel puts the previewed values back.
@@ -31,7 +31,7 @@ public:
   static constexpr int DesignHeight = 278;
 
   // Loads the controls from the preference record and applies the record to the dialog.
-  explicit TPrefForm(QWidget *parent = nullptr);
+  explicit TPrefForm(TPreferenceSet &record, QWidget *parent = nullptr);
 
   // Copies every control into the record, in the record's order (what OK does).
   void CopyToPreferences() const;
@@ -76,11 +76,13 @@ private:
   QToolButton *HelpBtn = nullptr;
   QPushButton *OKBtn = nullptr;
   QPushButton *CancelBtn = nullptr;
+  // The record the dialog edits.
+  TPreferenceSet &record_;
 };
 
 // Opens the dialog modally, centred on the screen. OK stores its values in the preference
 // record; Cancel (or any other close) puts back the heading colour and the two flat switches
 // as they were before it opened. The caller re-applies the record to its windows either way.
-void ShowPreferencesDialog(QWidget *parent = nullptr);
+void ShowPreferencesDialog(TPreferenceSet &record, QWidget *parent = nullptr);
 
 } // namespace vezaza

@@ -81,8 +81,8 @@ TKVTRPPreviewForm::TKVTRPPreviewForm(TRepSys &repSys, const std::vector<TReportP
   QToolBar *bar2 = CreateToolBar2();
   layout->addWidget(bar1);
   layout->addWidget(bar2);
-  ApplyPreferencesToChildren(bar1);
-  ApplyPreferencesToChildren(bar2);
+  ApplyPreferencesToChildren(bar1, PreferenceSet());
+  ApplyPreferencesToChildren(bar2, PreferenceSet());
   layout->addLayout(pageArea, 1);
   for (QWidget *w : {static_cast<QWidget *>(Scroll), static_cast<QWidget *>(ZoomEdit),
                      static_cast<QWidget *>(PageEdit)})

@@ -4,6 +4,7 @@
 #include "ui/help/helpsystem.h"
 #include "ui/help/helptopics.h"
 #include "ui/prefs/applyprefs.h"
+#include "core/prefs/preferenceset.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -57,7 +58,7 @@ TKVTRPSetupForm::TKVTRPSetupForm(TRepSys &repSys, TSetupMode mode, int pageCount
     ShowPrintRangeMode();
   auto *help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, &TKVTRPSetupForm::HelpBtnClick);
-  ApplyPreferencesToChildren(this);
+  ApplyPreferencesToChildren(this, PreferenceSet());
 }
 
 void TKVTRPSetupForm::CreateControls() {

@@ -33,7 +33,9 @@ TEST(EditModel, Defaults) {
   EXPECT_EQ(m.AllowedChars(), AllowedCharsFor(etString));
   EXPECT_EQ(m.Alignment(), taLeftJustify);
   EXPECT_TRUE(m.UseReadOnlyColours());
-  EXPECT_EQ(m.ReadOnlyOnColour(), PreferenceSet().ReadOnlyColour);
+  // The read-only colour the preference record holds at program start.
+  EXPECT_EQ(m.ReadOnlyOnColour(), EnhancedDefaults().ReadOnlyColour);
+  EXPECT_TRUE(m.ReturnMovesFocus());
   EXPECT_EQ(m.ReadOnlyOffColour(), clWindow);
   EXPECT_EQ(m.SavedColour(), clWindow);
   EXPECT_EQ(m.Decimals(), 4);
@@ -115,10 +117,11 @@ TEST(EditModel, KeyFilter) {
     EXPECT_EQ(f.m.FilterKey(r.key), r.action)
         << r.kind << " '" << r.text << "' key " << static_cast<unsigned>(r.key);
   }
-  TField f(etPositive);
-  ReturnMovesFocus = false;
+  // Switched off, Return reaches the field; the switch belongs to that field alone.
+  TField f(etPositive), other(etPositive);
+  f.m.SetReturnMovesFocus(false);
   EXPECT_EQ(f.m.FilterKey(U'\r'), A::Pass);
-  ReturnMovesFocus = true;
+  EXPECT_EQ(other.m.FilterKey(U'\r'), A::MoveFocus);
 }
 
 TEST(EditModel, KeyPressBeepsAndMovesFocus) {

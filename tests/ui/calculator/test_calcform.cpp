@@ -3,6 +3,7 @@
 #include "ui/calculator/calcform.h"
 #include "ui/calculator/calcsettings.h"
 #include "ui/controls/kvtmessages.h"
+#include "ui/controls/testseams.h"
 #include "harness/separators.h"
 #include "core/prefs/preferenceset.h"
 #include "ui/prefs/settingsstore.h"
@@ -31,13 +32,13 @@ class CalcFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
     SettingsStore(CalcKeyPath).EraseSection("");
-    SetMessageHandler([this](TMessageKind kind, const std::string &text) {
+    TestSeams().Messages = [this](TMessageKind kind, const std::string &text) {
       messages.push_back({kind, text});
       return true;
-    });
+    };
   }
   void TearDown() override {
-    SetMessageHandler(nullptr);
+    TestSeams().Messages = nullptr;
     PreferenceSet() = EnhancedDefaults();
   }
 

@@ -1,6 +1,7 @@
 // The edit widget with real key and focus events.
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/qtcolour.h"
+#include "ui/controls/testseams.h"
 #include "harness/separators.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +33,9 @@ protected:
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Enter(next); // so that each test enters its field afresh
-    SetEditBeepHandler([this] { ++beeps; });
+    TestSeams().EditBeep = [this] { ++beeps; };
   }
-  void TearDown() override { SetEditBeepHandler({}); }
+  void TearDown() override { TestSeams().EditBeep = nullptr; }
 
   void Enter(QWidget *w) {
     w->setFocus(Qt::TabFocusReason);

@@ -3,6 +3,7 @@
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/kvturl.h"
 #include "ui/controls/localeinit.h"
+#include "ui/controls/testseams.h"
 #include "core/numtext/numtext.h"
 #include "harness/separators.h"
 
@@ -24,11 +25,7 @@ namespace {
 
 struct THooks {
   THooks() = default;
-  ~THooks() {
-    SetMessageHandler({});
-    SetInputHandler({});
-    SetOpener({});
-  }
+  ~THooks() { TestSeams() = {}; }
 };
 
 Qt::CursorShape CurrentCursor() {
@@ -41,10 +38,10 @@ Qt::CursorShape CurrentCursor() {
 TEST(Messages, KindsAndAnswersThroughTheHook) {
   THooks hooks;
   std::vector<TMessageKind> kinds;
-  SetMessageHandler([&](TMessageKind kind, const std::string &text) {
+  TestSeams().Messages = [&](TMessageKind kind, const std::string &text) {
     kinds.push_back(kind);
     return text == "yes";
-  });
+  };
   EXPECT_TRUE(ConfirmMessage("yes"));
   EXPECT_FALSE(ConfirmMessage("no"));
   EXPECT_TRUE(InfoMessage("yes"));
@@ -60,14 +57,14 @@ TEST(Messages, KindsAndAnswersThroughTheHook) {
 TEST(Messages, ArrowCursorWhileOpenThenThePreviousOne) {
   THooks hooks;
   Qt::CursorShape during = Qt::BitmapCursor;
-  SetMessageHandler([&](TMessageKind, const std::string &) {
+  TestSeams().Messages = [&](TMessageKind, const std::string &) {
     during = CurrentCursor();
     return true;
-  });
-  SetInputHandler([&](const std::string &, const std::string &, const std::string &) {
+  };
+  TestSeams().IntegerPrompt = [&](const std::string &, const std::string &, const std::string &) {
     during = CurrentCursor();
     return std::optional<std::string>("5");
-  });
+  };
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   WarningMessage("busy");
   EXPECT_EQ(during, Qt::ArrowCursor);
@@ -101,12 +98,13 @@ TEST(Messages, InputIntegerTextRules) {
   TScopedSeparators sep(PointComma);
   for (const Row &r : rows) {
     std::string shown, caption, prompt;
-    SetInputHandler([&](const std::string &c, const std::string &p, const std::string &initial) {
+    TestSeams().IntegerPrompt = [&](const std::string &c, const std::string &p,
+                                    const std::string &initial) {
       caption = c;
       prompt = p;
       shown = initial;
       return r.answer;
-    });
+    };
     std::int32_t value = r.value;
     EXPECT_EQ(InputInteger("Factorials", "Enter N:", value), r.result) << r.value;
     EXPECT_EQ(shown, r.initialShown);
@@ -187,14 +185,14 @@ TEST(Url, PrefixesAndResults) {
   THooks hooks;
   std::vector<std::string> opened;
   int result = 42;
-  SetOpener(
-      [&](const std::string &file, const std::string &params, const std::string &folder, int show) {
-        opened.push_back(file);
-        EXPECT_EQ(params, "");
-        EXPECT_EQ(folder, "");
-        EXPECT_EQ(show, swShowNormal);
-        return result;
-      });
+  TestSeams().DesktopOpener = [&](const std::string &file, const std::string &params,
+                                  const std::string &folder, int show) {
+    opened.push_back(file);
+    EXPECT_EQ(params, "");
+    EXPECT_EQ(folder, "");
+    EXPECT_EQ(show, swShowNormal);
+    return result;
+  };
   for (const Row &r : rows) {
     opened.clear();
     EXPECT_TRUE(OpenUrl(r.scheme, r.address));
@@ -213,11 +211,11 @@ TEST(Url, PrefixesAndResults) {
   opened.clear();
   EXPECT_TRUE(OpenUrl(usHttp, longAddress));
   EXPECT_EQ(opened.at(0), "http://" + longAddress); // passed on whole
-  SetOpener([](const std::string &file, const std::string &params, const std::string &folder,
-               int show) {
+  TestSeams().DesktopOpener = [](const std::string &file, const std::string &params,
+                                 const std::string &folder, int show) {
     return file == "viewer" && params == "a.txt" && folder == "/tmp" && show == swShowNormal ? 40
                                                                                              : 0;
-  });
+  };
   EXPECT_EQ(RunProgram("viewer", "a.txt", "/tmp", swShowNormal), 40);
 }
 

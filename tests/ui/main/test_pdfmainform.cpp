@@ -1,12 +1,16 @@
 // The main window through its real widgets: start-up state, layout changes, Calculate from
-// the button and the menu, errors, the default sets, context help and toolbar places.
+// the button and the menu, errors, the default sets, context help, toolbar places, and the
+// commands and preference record the window is given.
 #include "ui/main/pdfmainform.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/kvtmessages.h"
+#include "ui/controls/testseams.h"
 #include "ui/help/helpsystem.h"
 #include "ui/prefs/preferences.h"
 #include "core/prefs/preferenceset.h"
+#include "core/reports/statlistrows.h"
+#include "core/system/sysinfo.h"
 #include "ui/prefs/settingsstore.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +29,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 using namespace vezaza;
 
 namespace {
@@ -39,18 +47,18 @@ protected:
   void SetUp() override {
     SettingsStore("\\Software\\RIV Eravodevoza\\VOVErizu").EraseSection("");
     PreferenceSet() = EnhancedDefaults();
-    SetMessageHandler([this](TMessageKind kind, const std::string &text) {
+    TestSeams().Messages = [this](TMessageKind kind, const std::string &text) {
       messages.push_back({kind, text});
       return confirmAnswer;
-    });
-    form = std::make_unique<TPDFMainForm>();
+    };
+    form = std::make_unique<TPDFMainForm>(commands, preferences);
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
   void TearDown() override {
     form.reset();
-    SetMessageHandler(nullptr);
+    TestSeams() = {};
   }
   template <class T> T *Find(const char *name) {
     T *w = form->findChild<T *>(QLatin1String(name));
@@ -68,6 +76,9 @@ protected:
     form->findChild<QRadioButton *>(QStringLiteral("PDFRangeItem%1").arg(r))->click();
   }
 
+  // What the window is given; a test sets the commands it runs before the window starts.
+  TMainWindowCommands commands;
+  TPreferenceSet preferences = EnhancedDefaults();
   std::unique_ptr<TPDFMainForm> form;
   std::vector<Message> messages;
   bool confirmAnswer = true;
@@ -87,7 +98,7 @@ TEST_F(MainFormTest, FirstStartShowsNormalDistributionWithRangeZero) {
   EXPECT_EQ(form->ShownPicture(), 0);
   EXPECT_EQ(AnswerText(), "");
   EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>("PDFType"));
-  EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
+  EXPECT_EQ(preferences, EnhancedDefaults());
 }
 
 TEST_F(MainFormTest, ChangingDistributionRangeAndFixedEndRelaysThePanel) {
@@ -183,16 +194,18 @@ TEST_F(MainFormTest, DefaultSetCommandsAskFirst) {
   ASSERT_NE(conservative, nullptr);
   confirmAnswer = false;
   conservative->trigger();
-  EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
+  EXPECT_EQ(preferences, EnhancedDefaults());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "Set Preferences to Conservative Defaults?");
   confirmAnswer = true;
   conservative->trigger();
-  EXPECT_EQ(PreferenceSet().HintState, 1);
-  EXPECT_FALSE(PreferenceSet().FlatToolButtons);
+  // The record the window was given changes, and the window shows it.
+  EXPECT_EQ(preferences.HintState, 1);
+  EXPECT_FALSE(preferences.FlatToolButtons);
   EXPECT_FALSE(Find<QToolButton>("PrintBtn")->autoRaise());
+  EXPECT_EQ(PreferenceSet(), EnhancedDefaults()) << "the window reached for another record";
   Find<QToolButton>("Def1Btn")->click();
-  EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
+  EXPECT_EQ(preferences, EnhancedDefaults());
   EXPECT_TRUE(Find<QToolButton>("PrintBtn")->autoRaise());
 }
 
@@ -211,8 +224,9 @@ TEST_F(MainFormTest, ContextHelpFollowsTheFocusedControl) {
 
 TEST(MainFormLifetimes, ToolbarMovedToTheBottomStaysThereAfterARestart) {
   SettingsStore("\\Software\\RIV Eravodevoza\\VOVErizu").EraseSection("");
+  TPreferenceSet preferences = EnhancedDefaults();
   {
-    TPDFMainForm first;
+    TPDFMainForm first({}, preferences);
     first.show();
     auto *bar = first.findChild<QToolBar *>("PDFToolBar");
     first.addToolBar(Qt::BottomToolBarArea, bar);
@@ -222,7 +236,7 @@ TEST(MainFormLifetimes, ToolbarMovedToTheBottomStaysThereAfterARestart) {
   EXPECT_EQ(store.ReadString("PDFToolBar", "DockedTo"), "BottomDock");
   EXPECT_EQ(store.ReadString("PDFToolBar", "Rev"), "2");
   EXPECT_EQ(store.ReadString("MenuToolBar", "DockedTo"), "TopDock");
-  TPDFMainForm second;
+  TPDFMainForm second({}, preferences);
   second.show();
   auto *bar = second.findChild<QToolBar *>("PDFToolBar");
   EXPECT_EQ(second.toolBarArea(bar), Qt::BottomToolBarArea);
@@ -230,7 +244,7 @@ TEST(MainFormLifetimes, ToolbarMovedToTheBottomStaysThereAfterARestart) {
   // A damaged place keeps the design place.
   store.WriteString("PDFToolBar", "DockedTo", "garbage");
   store.Flush();
-  TPDFMainForm third;
+  TPDFMainForm third({}, preferences);
   third.show();
   EXPECT_EQ(third.toolBarArea(third.findChild<QToolBar *>("PDFToolBar")), Qt::TopToolBarArea);
 }
@@ -243,16 +257,12 @@ namespace {
 class CalculatorHandOffTest : public MainFormTest {
 protected:
   void SetUp() override {
-    MainWindowCommands().ShowCalculator = [this](const std::string &, long double &value) {
+    commands.ShowCalculator = [this](const std::string &, long double &value) {
       handed.push_back(value);
       value = result;
       return accept;
     };
     MainFormTest::SetUp();
-  }
-  void TearDown() override {
-    MainFormTest::TearDown();
-    MainWindowCommands().ShowCalculator = nullptr;
   }
   std::vector<long double> handed;
   long double result = 2.75L;
@@ -291,6 +301,113 @@ TEST_F(MainFormTest, AltF4ClosesTheWindowFromTheDistributionList) {
   ASSERT_TRUE(form->isVisible());
   QTest::keyClick(type, Qt::Key_F4, Qt::AltModifier);
   EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The window given a command for every other window, each recording how it was run.
+class GivenCommandsTest : public MainFormTest {
+protected:
+  void SetUp() override {
+    commands.ShowList = [this](int kind, int n) {
+      ran.push_back("list " + std::to_string(kind) + " up to " + std::to_string(n));
+    };
+    commands.PrintAnswer = [this](const AnalysisState &state, QWidget *owner) {
+      ran.push_back("answer report of " + state.Answer.Platform().ControlText() + Over(owner));
+    };
+    commands.PrintNormalTable = [this](QWidget *owner) {
+      ran.push_back("normal table" + Over(owner));
+    };
+    commands.PrintCriticalTTable = [this](QWidget *owner) {
+      ran.push_back("t table" + Over(owner));
+    };
+    // As the dialog would, the command changes the record.
+    commands.ShowPreferences = [this] {
+      ran.push_back("preferences");
+      preferences.FlatToolButtons = !preferences.FlatToolButtons;
+    };
+    commands.ShowAbout = [this] { ran.push_back("about"); };
+    commands.ShowTextFile = [this](const std::string &file, const std::string &caption) {
+      ran.push_back(caption + " from " + file);
+    };
+    MainFormTest::SetUp();
+    TestSeams().IntegerPrompt = [](const std::string &, const std::string &, const std::string &) {
+      return std::optional<std::string>("12");
+    };
+  }
+  std::string Over(QWidget *owner) const {
+    return owner == form.get() ? " over the window" : " over another window";
+  }
+  // An item of a menu of the menu bar, or of a submenu of that menu.
+  QAction *MenuItem(const QString &menu, const QString &item, const QString &sub) {
+    auto find = [](const QList<QAction *> &actions, const QString &text) -> QAction * {
+      for (QAction *a : actions)
+        if (a->text() == text)
+          return a;
+      return nullptr;
+    };
+    QAction *title = find(Find<QMenuBar>("MainMenu")->actions(), menu);
+    if (title && !sub.isEmpty())
+      title = find(title->menu()->actions(), sub);
+    return title ? find(title->menu()->actions(), item) : nullptr;
+  }
+  std::vector<std::string> ran;
+};
+
+// Every menu item and toolbar button that opens another window runs the command the window
+// was given, with what that window needs: the list and its N, the answer just calculated,
+// the main window as the owner of a report, the document's file and caption.
+TEST_F(GivenCommandsTest, MenuItemsAndButtonsRunTheCommandsTheWindowWasGiven) {
+  Type("SDev", "1");
+  Type("A", "1.96");
+  ChooseRange(1);
+  const std::string answer = "answer report of 0.9750022 over the window";
+  const std::string folder = ProgramFolder();
+  struct Case {
+    const char *menu, *sub, *item;
+    std::string ran;
+  };
+  auto list = [](int kind) { return "list " + std::to_string(kind) + " up to 12"; };
+  const Case cases[] = {
+      {"&Lists", "", "&Binomial Coefficients", list(lkBinomialCoefficients)},
+      {"&Lists", "", "&Factorials", list(lkFactorials)},
+      {"&Lists", "", "&Permutations", list(lkPermutations)},
+      {"&Print", "", "P&rint Answer", answer},
+      {"&Print", "Print &Tables", "Standard &Normal", "normal table over the window"},
+      {"&Print", "Print &Tables", "Critical values of &t", "t table over the window"},
+      {"&Options", "", "&Preferences", "preferences"},
+      {"&Options", "", "View &License Agreement",
+       "License Agreement from " + folder + "License.Txt"},
+      {"&Help", "", "&View Readme File", "README File from " + folder + "Readme.Txt"},
+      {"&Help", "", "View &What's New File", "What's New File from " + folder + "PDFNew.Txt"},
+      {"&Help", "", "&About VEZAZA", "about"},
+  };
+  for (const Case &c : cases) {
+    ran.clear();
+    QAction *item = MenuItem(c.menu, QString::fromUtf8(c.item), c.sub);
+    ASSERT_NE(item, nullptr) << c.item;
+    EXPECT_TRUE(item->isEnabled()) << c.item;
+    item->trigger();
+    EXPECT_EQ(ran, std::vector<std::string>{c.ran}) << c.item;
+  }
+  const std::pair<const char *, std::string> buttons[] = {
+      {"PrintBtn", answer}, {"OptBtn", "preferences"}, {"AboutBtn", "about"}};
+  for (const auto &[name, expected] : buttons) {
+    ran.clear();
+    QTest::mouseClick(Find<QToolButton>(name), Qt::LeftButton);
+    EXPECT_EQ(ran, std::vector<std::string>{expected}) << name;
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+// The window shows the record as the preferences command left it.
+TEST_F(GivenCommandsTest, PreferencesCommandIsFollowedByTheRecordItLeft) {
+  ASSERT_TRUE(Find<QToolButton>("PrintBtn")->autoRaise());
+  QTest::mouseClick(Find<QToolButton>("OptBtn"), Qt::LeftButton);
+  EXPECT_FALSE(preferences.FlatToolButtons);
+  EXPECT_FALSE(Find<QToolButton>("PrintBtn")->autoRaise());
 }
 
 } // namespace

@@ -32,9 +32,9 @@ protected:
 };
 
 TEST_F(PreferencesTest, FirstSaveWritesTheEnhancedSetAsDecimalTexts) {
-  LoadPreferences(Key); // nothing stored: the record keeps the Enhanced set
+  LoadPreferences(PreferenceSet(), Key); // nothing stored: the record keeps the Enhanced set
   EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
-  SavePreferences(Key);
+  SavePreferences(PreferenceSet(), Key);
   const std::pair<const char *, const char *> expected[] = {
       {"Read Only Colour", "13417909"}, {"Heading Colour", "8388608"},
       {"Pick List Colour", "12639424"}, {"Pick List Selection Colour", "8388608"},
@@ -45,15 +45,15 @@ TEST_F(PreferencesTest, FirstSaveWritesTheEnhancedSetAsDecimalTexts) {
 }
 
 TEST_F(PreferencesTest, SystemColoursAreStoredAsNegativeNumbersAndReadBack) {
-  UseConservativeDefaults();
-  SavePreferences(Key);
+  UseConservativeDefaults(PreferenceSet());
+  SavePreferences(PreferenceSet(), Key);
   EXPECT_EQ(Stored("Read Only Colour"), "-2147483633");
   EXPECT_EQ(Stored("Heading Colour"), "-2147483635");
   EXPECT_EQ(Stored("Pick List Colour"), "-2147483643");
   EXPECT_EQ(Stored("Pick List Selection Colour"), "-2147483634");
   EXPECT_EQ(Stored("Flat Tool Buttons"), "0");
   PreferenceSet() = EnhancedDefaults();
-  LoadPreferences(Key);
+  LoadPreferences(PreferenceSet(), Key);
   EXPECT_EQ(PreferenceSet(), ConservativeDefaults());
 }
 
@@ -63,22 +63,22 @@ TEST_F(PreferencesTest, DamagedValuesKeepTheCurrentFieldAndOthersStillLoad) {
   Store("Flat ComboBoxes", "2");
   Store("Flat Tool Buttons", "0");
   Store("Pick List Colour", "255");
-  LoadPreferences(Key);
+  LoadPreferences(PreferenceSet(), Key);
   EXPECT_EQ(PreferenceSet().HintState, 2);
   EXPECT_EQ(PreferenceSet().HeadingColour, clNavy);
   EXPECT_TRUE(PreferenceSet().FlatComboBoxes);
   EXPECT_FALSE(PreferenceSet().FlatToolButtons);
   EXPECT_EQ(PreferenceSet().PickListColour, 255u);
   Store("Hint State", "7"); // no range check
-  LoadPreferences(Key);
+  LoadPreferences(PreferenceSet(), Key);
   EXPECT_EQ(PreferenceSet().HintState, 7);
 }
 
 TEST_F(PreferencesTest, DefaultSetsLeaveHighPrecisionAlone) {
   PreferenceSet().HighPrecision = true;
-  UseConservativeDefaults();
+  UseConservativeDefaults(PreferenceSet());
   EXPECT_TRUE(PreferenceSet().HighPrecision);
-  UseEnhancedDefaults();
+  UseEnhancedDefaults(PreferenceSet());
   EXPECT_TRUE(PreferenceSet().HighPrecision);
   EXPECT_EQ(PreferenceSet().HintState, 2);
 }

@@ -3,6 +3,7 @@
 // context help, and the colour pickers' custom colours.
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/qtcolour.h"
+#include "ui/controls/testseams.h"
 #include "ui/help/helpsystem.h"
 #include "ui/prefs/colourpicker.h"
 #include "core/prefs/preferenceset.h"
@@ -46,7 +47,7 @@ class PrefFormTest : public ::testing::Test {
 protected:
   void TearDown() override {
     PreferenceSet() = EnhancedDefaults();
-    SetColourDialog({});
+    TestSeams().ColourDialog = nullptr;
   }
   template <class W> static W *Child(QWidget &form, const char *name) {
     auto *w = form.findChild<W *>(name);
@@ -70,7 +71,7 @@ protected:
       if (form->isVisible()) // a check failed before the dialog was closed
         form->reject();
     });
-    ShowPreferencesDialog();
+    ShowPreferencesDialog(PreferenceSet());
   }
   static void ShowActive(QWidget &form) {
     form.show();
@@ -92,7 +93,7 @@ protected:
 };
 
 TEST_F(PrefFormTest, ControlsCarryTheirCaptionsHintsAndHelpContexts) {
-  TPrefForm form;
+  TPrefForm form(PreferenceSet());
   EXPECT_EQ(form.windowTitle(), "Preferences");
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_GE(form.width(), TPrefForm::DesignWidth);
@@ -153,7 +154,7 @@ TEST_F(PrefFormTest, ControlsCarryTheirCaptionsHintsAndHelpContexts) {
 
 TEST_F(PrefFormTest, ControlsLoadFromTheRecord) {
   const TPreferenceSet p = PreferenceSet() = Unusual();
-  TPrefForm form;
+  TPrefForm form(PreferenceSet());
   EXPECT_EQ(Picker(form, "ROCB")->SelectedColour(), p.ReadOnlyColour);
   EXPECT_EQ(Picker(form, "HeadingCB")->SelectedColour(), p.HeadingColour);
   EXPECT_EQ(Picker(form, "ListCB")->SelectedColour(), p.PickListColour);
@@ -236,7 +237,7 @@ TEST_F(PrefFormTest, OkCopiesTheHighPrecisionSwitch) {
 }
 
 TEST_F(PrefFormTest, HeadingColourAndFlatSwitchesPreviewOnTheDialog) {
-  TPrefForm form;
+  TPrefForm form(PreferenceSet());
   auto *flat = Child<QCheckBox>(form, "FlatCB");
   Picker(form, "HeadingCB")->SetSelectedColour(clRed);
   EXPECT_EQ(PreferenceSet().HeadingColour, clRed);
@@ -283,7 +284,7 @@ TEST_F(PrefFormTest, TestBoxTriesTheListColoursWhenItTakesTheFocus) {
 }
 
 TEST_F(PrefFormTest, HelpShowsTheFocusedControlsContextOrTheDialogs) {
-  TPrefForm form;
+  TPrefForm form(PreferenceSet());
   {
     THelpRequestRecorder recorder;
     Click(form, "HelpBtn"); // nothing focused: the dialog is not even shown
@@ -331,10 +332,10 @@ TEST_F(PrefFormTest, PickersOfferStandardSystemAndCustomColours) {
 TEST_F(PrefFormTest, CustomEntryOpensTheColourDialog) {
   std::optional<TColor> answer = RGBColour(10, 20, 30);
   std::vector<TColor> asked;
-  SetColourDialog([&](TColor initial, QWidget *) {
+  TestSeams().ColourDialog = [&](TColor initial, QWidget *) {
     asked.push_back(initial);
     return answer;
-  });
+  };
   TColourPicker picker;
   picker.SetSelectedColour(clNavy);
   std::vector<TColor> changes;

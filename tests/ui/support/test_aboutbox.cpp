@@ -4,6 +4,7 @@
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/kvturl.h"
 #include "ui/controls/qtcolour.h"
+#include "ui/controls/testseams.h"
 #include "core/prefs/preferenceset.h"
 #include "ui/support/aboutbox.h"
 #include "core/system/version.h"
@@ -22,18 +23,19 @@ namespace {
 class AboutBoxTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    SetMessageHandler([this](TMessageKind kind, const std::string &text) {
+    TestSeams().Messages = [this](TMessageKind kind, const std::string &text) {
       messages.push_back({kind, text});
       return true;
-    });
-    SetOpener([this](const std::string &file, const std::string &, const std::string &, int) {
+    };
+    TestSeams().DesktopOpener = [this](const std::string &file, const std::string &,
+                                       const std::string &, int) {
       opened.push_back(file);
       return openerResult;
-    });
+    };
   }
   void TearDown() override {
-    SetMessageHandler({});
-    SetOpener({});
+    TestSeams().Messages = nullptr;
+    TestSeams().DesktopOpener = nullptr;
     PreferenceSet() = EnhancedDefaults();
   }
   template <class W> static W *Child(QWidget &box, const char *name) {

@@ -1,6 +1,7 @@
 // The text-file viewer: missing and unreadable files, the caption rule, the resizing rule,
 // and printing through the report system with the frame on every page.
 #include "ui/controls/kvtmessages.h"
+#include "ui/controls/testseams.h"
 #include "print/pageframe.h"
 #include "print/reporttestutil.h"
 #include "print/repsys.h"
@@ -30,14 +31,14 @@ class TextViewTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    SetMessageHandler([this](TMessageKind kind, const std::string &text) {
+    TestSeams().Messages = [this](TMessageKind kind, const std::string &text) {
       messages.push_back({kind, text});
       return true;
-    });
+    };
     savedRepSys = {RepSys().SystemSetups, RepSys().OverrideSetup, RepSys().OverridePreview};
   }
   void TearDown() override {
-    SetMessageHandler({});
+    TestSeams().Messages = nullptr;
     RepSys().SystemSetups = savedRepSys.setups;
     RepSys().OverrideSetup = savedRepSys.setup;
     RepSys().OverridePreview = savedRepSys.preview;
