@@ -66,6 +66,7 @@ long double TenToThe(long double x, bool) {
 long double LogE(long double x, bool) {
   return fp::Ln(x);
 }
+// Unchecked, unlike fp::Exp: e to the power minus infinity is 0. RunFunction checks the result.
 long double ExpOf(long double x, bool) {
   return std::exp(x);
 }
@@ -110,6 +111,8 @@ long double Operate(TCalcOperator op, long double a, long double b) {
   case opRoot:
     if (b == 0)
       throw EZeroDivide();
+    // 1/b unchecked: the root by an infinite b is the power 0, by a subnormal one an
+    // infinite power.
     return CalcPower(a, 1 / b);
   case opBracket:
     break;
@@ -132,8 +135,8 @@ long double CalcPower(long double base, long double exponent) {
     const long double power = fp::IntPower(base, static_cast<std::uint64_t>(std::fabs(exponent)));
     return exponent > 0 ? power : fp::Divide(1, power);
   }
-  // A negative base has no logarithm, an infinite one neither: an invalid operation (where
-  // fp::Ln, which checks for infinities first, would call an infinite one an overflow).
+  // A negative base, minus infinity included, has no logarithm: an invalid operation (fp::Ln
+  // checks for infinities first and would report minus infinity as an overflow).
   if (base < 0)
     throw EInvalidOp();
   return fp::Exp(fp::Checked(exponent * fp::Ln(base)));
