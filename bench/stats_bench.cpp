@@ -2,12 +2,12 @@
 // default policy (double arithmetic promoted to long double inside) and with
 // promote_double<false>. Each comparison evaluates the same quantity at the same sixteen
 // points, cycled through; Boost's algorithms aim at full double precision, ours reproduce the
-// program's single and extended tiers.
+// program's single and extended tiers. The functions are those of the library's table
+// (core/stats/functiontable.h), benchmarked in its order: a function of the table without a
+// benchmark here, or a benchmark of a function the table lacks, stops the program before it
+// runs anything.
 #include "benchmain.h"
-#include "core/stats/discrete.h"
-#include "core/stats/gammabeta.h"
-#include "core/stats/normal.h"
-#include "core/stats/tfseries.h"
+#include "core/stats/functiontable.h"
 
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
@@ -25,7 +25,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,15 +63,49 @@ template <class Fn> void Cycle(benchmark::State &state, const Inputs &at, Fn f) 
   }
 }
 
-// Registers ours and Boost's under both policies; theirs(policy, x) takes the policy object.
-template <class Ours, class Theirs>
-void Pair(const std::string &name, const Inputs &at, Ours ours, Theirs theirs) {
-  Add(name + "/ours", [=](benchmark::State &s) { Cycle(s, at, ours); });
-  Add(name + "/boost",
-      [=](benchmark::State &s) { Cycle(s, at, [&](double x) { return theirs(Default(), x); }); });
-  Add(name + "/boost-np",
-      [=](benchmark::State &s) { Cycle(s, at, [&](double x) { return theirs(NoPromote(), x); }); });
+// One argument of a library function as a function of the benchmark's input x:
+// Scale * x + Offset, or a constant.
+struct TArg {
+  constexpr TArg(double constant) : Scale(0), Offset(constant) {}
+  constexpr TArg(double scale, double offset) : Scale(scale), Offset(offset) {}
+  double At(double x) const { return Scale * x + Offset; }
+  double Scale, Offset;
+};
+constexpr TArg X{1, 0};
+constexpr TArg operator+(TArg a, double c) {
+  return {a.Scale, a.Offset + c};
 }
+constexpr TArg operator-(TArg a, double c) {
+  return {a.Scale, a.Offset - c};
+}
+constexpr TArg operator*(double c, TArg a) {
+  return {c * a.Scale, c * a.Offset};
+}
+constexpr TArg operator/(TArg a, double c) {
+  return {a.Scale / c, a.Offset / c};
+}
+
+// Registers Boost's equivalent of one benchmark under both policies; theirs(policy, x) takes
+// the policy object.
+using TTheirs = std::function<void(const std::string &name, const Inputs &at)>;
+template <class Theirs> TTheirs Boost(Theirs theirs) {
+  return [theirs](const std::string &name, const Inputs &at) {
+    Add(name + "/boost",
+        [=](benchmark::State &s) { Cycle(s, at, [&](double x) { return theirs(Default(), x); }); });
+    Add(name + "/boost-np", [=](benchmark::State &s) {
+      Cycle(s, at, [&](double x) { return theirs(NoPromote(), x); });
+    });
+  };
+}
+
+// One benchmark of a function of the library's table: the suffix of its name, the inputs it
+// cycles through, the function's arguments at an input, and Boost's equivalent (if any).
+struct TCase {
+  std::string suffix;
+  Inputs at;
+  std::vector<TArg> args;
+  TTheirs theirs;
+};
 
 template <class P> using Normal = normal_distribution<double, P>;
 template <class P> using StudentT = students_t_distribution<double, P>;
@@ -75,181 +114,212 @@ template <class P> using FisherF = fisher_f_distribution<double, P>;
 template <class P> using Binomial = binomial_distribution<double, P>;
 template <class P> using Poisson = poisson_distribution<double, P>;
 
-void NormalFamily() {
-  Pair(
-      "NormalDensity", Points, [](double x) { return vezaza::NormalDensity(x - 3); },
-      [](auto p, double x) { return pdf(Normal<decltype(p)>(), x - 3); });
-  Pair(
-      "StandardNormalCumulative", Points,
-      [](double x) { return vezaza::StandardNormalCumulative(x); },
-      [](auto p, double x) { return cdf(Normal<decltype(p)>(), x); });
-  Pair(
-      "UpperNormalDeviate", Probabilities,
-      [](double q) { return vezaza::UpperNormalDeviate(q / 2); },
-      [](auto p, double q) { return quantile(complement(Normal<decltype(p)>(), q / 2)); });
-  Pair(
-      "NormalProbability", Points, [](double x) { return vezaza::NormalProbability(0, 1, x - 3); },
-      [](auto p, double x) { return cdf(Normal<decltype(p)>(), x - 3); });
-  Pair(
-      "InverseNormal", Probabilities, [](double q) { return vezaza::InverseNormal(0, 1, q, true); },
-      [](auto p, double q) { return quantile(Normal<decltype(p)>(), q); });
-  Pair(
-      "ExponentialProbability", Points,
-      [](double x) { return vezaza::ExponentialProbability(2, x); },
-      [](auto p, double x) { return cdf(exponential_distribution<double, decltype(p)>(0.5), x); });
-  Pair(
-      "ComplementaryError", Points,
-      [](double x) { return vezaza::ComplementaryError(float(x - 3)); },
-      [](auto p, double x) { return erfc(x - 3, p); });
-  Pair(
-      "StandardNormalProbability", Points,
-      [](double x) { return vezaza::StandardNormalProbability(float(x - 3)); },
-      [](auto p, double x) { return cdf(Normal<decltype(p)>(), x - 3); });
-  Pair(
-      "InverseStandardNormal", Probabilities,
-      [](double q) { return vezaza::InverseStandardNormal(float(q)); },
-      [](auto p, double q) { return quantile(Normal<decltype(p)>(), q); });
-  Pair(
-      "LogNormalProbability", Points,
-      [](double x) { return vezaza::LogNormalProbability(float(x), 0, 1); },
-      [](auto p, double x) { return cdf(lognormal_distribution<double, decltype(p)>(), x); });
-  Pair(
-      "InverseLogNormal", Probabilities,
-      [](double q) { return vezaza::InverseLogNormal(float(q), 0, 1); },
-      [](auto p, double q) { return quantile(lognormal_distribution<double, decltype(p)>(), q); });
+using TCases = std::map<std::string, std::vector<TCase>>;
+
+void NormalFamily(TCases &cases) {
+  cases["NormalDensity"] = {{"", Points, {X - 3}, Boost([](auto p, double x) {
+                               return pdf(Normal<decltype(p)>(), x - 3);
+                             })}};
+  cases["StandardNormalCumulative"] = {
+      {"", Points, {X}, Boost([](auto p, double x) { return cdf(Normal<decltype(p)>(), x); })}};
+  cases["UpperNormalDeviate"] = {{"", Probabilities, {X / 2}, Boost([](auto p, double q) {
+                                    return quantile(complement(Normal<decltype(p)>(), q / 2));
+                                  })}};
+  cases["NormalProbability"] = {{"", Points, {0, 1, X - 3}, Boost([](auto p, double x) {
+                                   return cdf(Normal<decltype(p)>(), x - 3);
+                                 })}};
+  cases["InverseNormal"] = {{"", Probabilities, {0, 1, X, true}, Boost([](auto p, double q) {
+                               return quantile(Normal<decltype(p)>(), q);
+                             })}};
+  cases["ExponentialProbability"] = {{"", Points, {2, X}, Boost([](auto p, double x) {
+                                        return cdf(
+                                            exponential_distribution<double, decltype(p)>(0.5), x);
+                                      })}};
+  cases["ComplementaryError"] = {
+      {"", Points, {X - 3}, Boost([](auto p, double x) { return erfc(x - 3, p); })}};
+  cases["StandardNormalProbability"] = {{"", Points, {X - 3}, Boost([](auto p, double x) {
+                                           return cdf(Normal<decltype(p)>(), x - 3);
+                                         })}};
+  cases["InverseStandardNormal"] = {{"", Probabilities, {X}, Boost([](auto p, double q) {
+                                       return quantile(Normal<decltype(p)>(), q);
+                                     })}};
+  cases["LogNormalProbability"] = {{"", Points, {X, 0, 1}, Boost([](auto p, double x) {
+                                      return cdf(lognormal_distribution<double, decltype(p)>(), x);
+                                    })}};
+  cases["InverseLogNormal"] = {{"", Probabilities, {X, 0, 1}, Boost([](auto p, double q) {
+                                  return quantile(lognormal_distribution<double, decltype(p)>(), q);
+                                })}};
+  cases["TransferSign"] = {{"", Points, {X - 3, -1}, nullptr}};
 }
 
 // Gamma and beta functions; BetaFraction is set against the incomplete beta it serves.
-void GammaBeta() {
-  Pair(
-      "LogGamma", Points, [](double x) { return vezaza::LogGamma(float(2 * x)); },
-      [](auto p, double x) { return lgamma(2 * x, p); });
-  Pair(
-      "BetaFraction", Points, [](double x) { return vezaza::BetaFraction(2.5f, 4, float(x / 16)); },
-      [](auto p, double x) { return ibeta(2.5, 4.0, x / 16, p); });
-  Pair(
-      "BetaDistribution", Points,
-      [](double x) { return vezaza::BetaDistribution(float(x / 7), 2.5f, 4, 0, 1); },
-      [](auto p, double x) { return ibeta(2.5, 4.0, x / 7, p); });
-  Pair(
-      "GammaSeries", Points, [](double x) { return vezaza::GammaSeries(5, float(0.9 * x)); },
-      [](auto p, double x) { return gamma_p(5.0, 0.9 * x, p); });
-  Pair(
-      "GammaFraction", Points, [](double x) { return vezaza::GammaFraction(5, float(x + 6)); },
-      [](auto p, double x) { return gamma_q(5.0, x + 6, p); });
-  Pair(
-      "IncompleteGamma", Points, [](double x) { return vezaza::IncompleteGamma(5, float(2 * x)); },
-      [](auto p, double x) { return gamma_p(5.0, 2 * x, p); });
+void GammaBeta(TCases &cases) {
+  cases["LogGamma"] = {
+      {"", Points, {2 * X}, Boost([](auto p, double x) { return lgamma(2 * x, p); })}};
+  cases["BetaFraction"] = {{"", Points, {2.5, 4, X / 16}, Boost([](auto p, double x) {
+                              return ibeta(2.5, 4.0, x / 16, p);
+                            })}};
+  cases["BetaDistribution"] = {{"", Points, {X / 7, 2.5, 4, 0, 1}, Boost([](auto p, double x) {
+                                  return ibeta(2.5, 4.0, x / 7, p);
+                                })}};
+  cases["GammaSeries"] = {
+      {"", Points, {5, 0.9 * X}, Boost([](auto p, double x) { return gamma_p(5.0, 0.9 * x, p); })}};
+  cases["GammaFraction"] = {
+      {"", Points, {5, X + 6}, Boost([](auto p, double x) { return gamma_q(5.0, x + 6, p); })}};
+  cases["IncompleteGamma"] = {
+      {"", Points, {5, 2 * X}, Boost([](auto p, double x) { return gamma_p(5.0, 2 * x, p); })}};
 }
 
 // Chi-squared with 10 degrees of freedom, F with 5 and 12, Student t with 10.
-void ChiSquaredFT() {
-  Pair(
-      "ChiSquaredUpperTail", Points,
-      [](double x) { return vezaza::ChiSquaredUpperTail(float(4 * x), 10); },
-      [](auto p, double x) { return cdf(complement(ChiSquared<decltype(p)>(10), 4 * x)); });
-  Pair(
-      "InverseChiSquaredUpperTail", Probabilities,
-      [](double q) { return vezaza::InverseChiSquaredUpperTail(float(q), 10); },
-      [](auto p, double q) { return quantile(complement(ChiSquared<decltype(p)>(10), q)); });
-  Pair(
-      "FUpperTail", Points, [](double x) { return vezaza::FUpperTail(float(x), 5, 12); },
-      [](auto p, double x) { return cdf(complement(FisherF<decltype(p)>(5, 12), x)); });
-  Pair(
-      "InverseFUpperTail", Probabilities,
-      [](double q) { return vezaza::InverseFUpperTail(float(q), 5, 12); },
-      [](auto p, double q) { return quantile(complement(FisherF<decltype(p)>(5, 12), q)); });
-  Pair(
-      "StudentTTail", Points, [](double x) { return vezaza::StudentTTail(float(x - 3), 10, true); },
-      [](auto p, double x) {
-        return 2 * cdf(complement(StudentT<decltype(p)>(10), std::fabs(x - 3)));
-      });
-  Pair(
-      "InverseStudentTTwoTailed", Probabilities,
-      [](double q) { return vezaza::InverseStudentTTwoTailed(float(q), 10); },
-      [](auto p, double q) { return quantile(complement(StudentT<decltype(p)>(10), q / 2)); });
+void ChiSquaredFT(TCases &cases) {
+  cases["ChiSquaredUpperTail"] = {{"", Points, {4 * X, 10}, Boost([](auto p, double x) {
+                                     return cdf(complement(ChiSquared<decltype(p)>(10), 4 * x));
+                                   })}};
+  cases["InverseChiSquaredUpperTail"] = {{"", Probabilities, {X, 10}, Boost([](auto p, double q) {
+                                            return quantile(
+                                                complement(ChiSquared<decltype(p)>(10), q));
+                                          })}};
+  cases["FUpperTail"] = {{"", Points, {X, 5, 12}, Boost([](auto p, double x) {
+                            return cdf(complement(FisherF<decltype(p)>(5, 12), x));
+                          })}};
+  cases["InverseFUpperTail"] = {{"", Probabilities, {X, 5, 12}, Boost([](auto p, double q) {
+                                   return quantile(complement(FisherF<decltype(p)>(5, 12), q));
+                                 })}};
+  cases["StudentTTail"] = {{"", Points, {X - 3, 10, true}, Boost([](auto p, double x) {
+                              return 2 *
+                                     cdf(complement(StudentT<decltype(p)>(10), std::fabs(x - 3)));
+                            })}};
+  cases["InverseStudentTTwoTailed"] = {{"", Probabilities, {X, 10}, Boost([](auto p, double q) {
+                                          return quantile(
+                                              complement(StudentT<decltype(p)>(10), q / 2));
+                                        })}};
 }
 
 // The counting functions, the binomial and Poisson distributions and the gamma function.
-void Discrete() {
-  Pair(
-      "Factorial", Counts(100, 4), [](double n) { return vezaza::Factorial(uint32_t(n)); },
-      [](auto p, double n) { return factorial<double>(unsigned(n), p); });
-  Add("Factorial(1547)/ours", [](benchmark::State &s) {
-    Cycle(s, Counts(1547, 0), [](double n) { return vezaza::Factorial(uint32_t(n)); });
-  });
-  Pair(
-      "Permutations", Counts(5, 5), [](double k) { return vezaza::Permutations(200, uint32_t(k)); },
-      [](auto p, double k) { return falling_factorial(200.0, unsigned(k), p); });
-  Pair(
-      "BinomialCoefficient", Counts(10, 10),
-      [](double k) { return vezaza::BinomialCoefficient(1000, uint32_t(k)); },
-      [](auto p, double k) { return binomial_coefficient<double>(1000, unsigned(k), p); });
-  Pair(
-      "BinomialProbability", Counts(250, 6),
-      [](double k) { return vezaza::BinomialProbability(1000, uint32_t(k), 0.3L); },
-      [](auto p, double k) { return pdf(Binomial<decltype(p)>(1000, 0.3), k); });
-  Pair(
-      "BinomialProbabilityLess(1000)", Counts(250, 6),
-      [](double k) { return vezaza::BinomialProbabilityLess(1000, int32_t(k), 0.3L); },
-      [](auto p, double k) { return cdf(Binomial<decltype(p)>(1000, 0.3), k - 1); });
-  Pair(
-      "BinomialProbabilityGreater(1000)", Counts(250, 6),
-      [](double k) { return vezaza::BinomialProbabilityGreater(1000, int32_t(k), 0.3L); },
-      [](auto p, double k) { return cdf(complement(Binomial<decltype(p)>(1000, 0.3), k)); });
-  Pair(
-      "BinomialProbabilityLess(1547)", Counts(774, 0),
-      [](double k) { return vezaza::BinomialProbabilityLess(1547, int32_t(k), 0.5L); },
-      [](auto p, double k) { return cdf(Binomial<decltype(p)>(1547, 0.5), k - 1); });
-  Pair(
-      "PoissonProbability", Counts(5, 2),
-      [](double k) { return vezaza::PoissonProbability(int32_t(k), 20); },
-      [](auto p, double k) { return pdf(Poisson<decltype(p)>(20), k); });
-  Pair(
-      "PoissonProbabilityLess", Counts(5, 2),
-      [](double k) { return vezaza::PoissonProbabilityLess(uint32_t(k), 20); },
-      [](auto p, double k) { return cdf(Poisson<decltype(p)>(20), k - 1); });
-  Pair(
-      "PoissonProbabilityGreater", Counts(5, 2),
-      [](double k) { return vezaza::PoissonProbabilityGreater(uint32_t(k), 20); },
-      [](auto p, double k) { return cdf(complement(Poisson<decltype(p)>(20), k)); });
-  Pair(
-      "PoissonProbabilityLess(1547)", Counts(1547, 0),
-      [](double k) { return vezaza::PoissonProbabilityLess(uint32_t(k), 1000); },
-      [](auto p, double k) { return cdf(Poisson<decltype(p)>(1000), k - 1); });
-  Pair(
-      "GammaFunction", Points, [](double x) { return vezaza::GammaFunction(x + 0.37); },
-      [](auto p, double x) { return tgamma(x + 0.37, p); });
+void Discrete(TCases &cases) {
+  cases["Factorial"] = {{"", Counts(100, 4), {X}, Boost([](auto p, double n) {
+                           return factorial<double>(unsigned(n), p);
+                         })},
+                        {"(1547)", Counts(1547, 0), {X}, nullptr}};
+  cases["Permutations"] = {{"", Counts(5, 5), {200, X}, Boost([](auto p, double k) {
+                              return falling_factorial(200.0, unsigned(k), p);
+                            })}};
+  cases["BinomialCoefficient"] = {{"", Counts(10, 10), {1000, X}, Boost([](auto p, double k) {
+                                     return binomial_coefficient<double>(1000, unsigned(k), p);
+                                   })}};
+  cases["BinomialProbability"] = {{"", Counts(250, 6), {1000, X, 0.3}, Boost([](auto p, double k) {
+                                     return pdf(Binomial<decltype(p)>(1000, 0.3), k);
+                                   })}};
+  cases["BinomialProbabilityLess"] = {
+      {"(1000)", Counts(250, 6), {1000, X, 0.3}, Boost([](auto p, double k) {
+         return cdf(Binomial<decltype(p)>(1000, 0.3), k - 1);
+       })},
+      {"(1547)", Counts(774, 0), {1547, X, 0.5}, Boost([](auto p, double k) {
+         return cdf(Binomial<decltype(p)>(1547, 0.5), k - 1);
+       })}};
+  cases["BinomialProbabilityGreater"] = {
+      {"(1000)", Counts(250, 6), {1000, X, 0.3}, Boost([](auto p, double k) {
+         return cdf(complement(Binomial<decltype(p)>(1000, 0.3), k));
+       })}};
+  cases["PoissonProbability"] = {{"", Counts(5, 2), {X, 20}, Boost([](auto p, double k) {
+                                    return pdf(Poisson<decltype(p)>(20), k);
+                                  })}};
+  cases["PoissonProbabilityLess"] = {
+      {"", Counts(5, 2), {X, 20}, Boost([](auto p, double k) {
+         return cdf(Poisson<decltype(p)>(20), k - 1);
+       })},
+      {"(1547)", Counts(1547, 0), {X, 1000}, Boost([](auto p, double k) {
+         return cdf(Poisson<decltype(p)>(1000), k - 1);
+       })}};
+  cases["PoissonProbabilityGreater"] = {{"", Counts(5, 2), {X, 20}, Boost([](auto p, double k) {
+                                           return cdf(complement(Poisson<decltype(p)>(20), k));
+                                         })}};
+  cases["GammaFunction"] = {
+      {"", Points, {X + 0.37}, Boost([](auto p, double x) { return tgamma(x + 0.37, p); })}};
 }
 
 // The extended-tier t and F series; the t series at growing degrees of freedom.
-void Series() {
+void Series(TCases &cases) {
   for (const int df : {1, 10, 300, 3211}) {
     const std::string at = "(" + std::to_string(df) + ")";
-    Pair(
-        "StudentTArea" + at, Points, [df](double t) { return vezaza::StudentTArea(df, t - 3); },
-        [df](auto p, double t) {
-          const double a = 1 - 2 * cdf(complement(StudentT<decltype(p)>(df), std::fabs(t - 3)));
-          return t < 3 ? -a : a;
-        });
-    Pair(
-        "StudentTProbability" + at, Points,
-        [df](double t) { return vezaza::StudentTProbability(df, t - 3); },
-        [df](auto p, double t) { return cdf(StudentT<decltype(p)>(df), t - 3); });
+    cases["StudentTArea"].push_back(
+        {at, Points, {double(df), X - 3}, Boost([df](auto p, double t) {
+           const double a = 1 - 2 * cdf(complement(StudentT<decltype(p)>(df), std::fabs(t - 3)));
+           return t < 3 ? -a : a;
+         })});
+    cases["StudentTProbability"].push_back(
+        {at, Points, {double(df), X - 3}, Boost([df](auto p, double t) {
+           return cdf(StudentT<decltype(p)>(df), t - 3);
+         })});
   }
-  Pair(
-      "InverseStudentT", Probabilities, [](double q) { return vezaza::InverseStudentT(10, q); },
-      [](auto p, double q) { return quantile(StudentT<decltype(p)>(10), q); });
-  Pair(
-      "InverseStudentTUpper", Probabilities,
-      [](double q) { return vezaza::InverseStudentTUpper(10, q); },
-      [](auto p, double q) { return quantile(complement(StudentT<decltype(p)>(10), q)); });
+  cases["InverseStudentT"] = {{"", Probabilities, {10, X}, Boost([](auto p, double q) {
+                                 return quantile(StudentT<decltype(p)>(10), q);
+                               })}};
+  cases["InverseStudentTUpper"] = {{"", Probabilities, {10, X}, Boost([](auto p, double q) {
+                                      return quantile(complement(StudentT<decltype(p)>(10), q));
+                                    })}};
   for (const auto &[m, n] : {std::pair{5u, 12u}, std::pair{6u, 12u}, std::pair{5u, 11u}}) {
     const std::string at = "(" + std::to_string(m) + "," + std::to_string(n) + ")";
-    Pair(
-        "FProbability" + at, Points, [m, n](double x) { return vezaza::FProbability(m, n, x); },
-        [m, n](auto p, double x) { return cdf(FisherF<decltype(p)>(m, n), x); });
+    cases["FProbability"].push_back(
+        {at, Points, {double(m), double(n), X}, Boost([m, n](auto p, double x) {
+           return cdf(FisherF<decltype(p)>(m, n), x);
+         })});
   }
+}
+
+template <class R, class... A> constexpr std::size_t ArityOf(R (*)(A...)) {
+  return sizeof...(A);
+}
+
+// Calls the function with each argument at x, converted to its parameter's type.
+template <class R, class... A, std::size_t... I>
+R CallAt(R (*function)(A...), const std::vector<TArg> &args, double x,
+         std::index_sequence<I...>) {
+  return function(static_cast<A>(args[I].At(x))...);
+}
+template <class R, class... A>
+R CallAt(R (*function)(A...), const std::vector<TArg> &args, double x) {
+  return CallAt(function, args, x, std::index_sequence_for<A...>{});
+}
+
+// What keeps the benchmarks from running: a function of the table without a benchmark, a
+// benchmark of a function the table lacks, a count of arguments that does not match.
+std::vector<std::string> &Problems() {
+  static std::vector<std::string> problems;
+  return problems;
+}
+
+// Registers the benchmarks of every function of the library's table, in the table's order:
+// ours calls the function itself, Boost's equivalent beside it.
+void TableFunctions() {
+  TCases cases;
+  NormalFamily(cases);
+  GammaBeta(cases);
+  ChiSquaredFT(cases);
+  Discrete(cases);
+  Series(cases);
+  vezaza::ForEachStatFunction([&](const auto &f) {
+    const auto found = cases.find(f.Name);
+    if (found == cases.end()) {
+      Problems().push_back(std::string("no benchmark of ") + f.Name);
+      return;
+    }
+    for (const TCase &c : found->second) {
+      const std::string name = f.Name + c.suffix;
+      if (c.args.size() != ArityOf(f.Function)) {
+        Problems().push_back(name + ": the arguments do not match the function's");
+        continue;
+      }
+      Add(name + "/ours", [function = f.Function, c](benchmark::State &s) {
+        Cycle(s, c.at, [&](double x) { return CallAt(function, c.args, x); });
+      });
+      if (c.theirs)
+        c.theirs(name, c.at);
+    }
+    cases.erase(found);
+  });
+  for (const auto &left : cases)
+    Problems().push_back("a benchmark of " + left.first + ", which the table lacks");
 }
 
 // The printed critical t table's 3000 quantiles, one after another: 300 degrees of freedom
@@ -283,11 +353,7 @@ void CriticalTTable() {
 }
 
 [[maybe_unused]] const bool registered = [] {
-  NormalFamily();
-  GammaBeta();
-  ChiSquaredFT();
-  Discrete();
-  Series();
+  TableFunctions();
   CriticalTTable();
   return true;
 }();
@@ -295,5 +361,10 @@ void CriticalTTable() {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (!Problems().empty()) {
+    for (const std::string &problem : Problems())
+      std::fprintf(stderr, "stats_bench: %s\n", problem.c_str());
+    return 1;
+  }
   return vezaza::bench::RunAll(argc, argv);
 }

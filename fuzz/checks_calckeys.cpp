@@ -1,7 +1,8 @@
 // Rules of the calculator engine under any key sequence: both displays hold 1 to 16
 // characters; the operands, the memory and the current value are finite; "Error!" is shown
 // only with the number being typed and both stacks emptied; only the right bracket passes a
-// failure on, and only after entering the error state.
+// failure on, only after entering the error state, and only as the failure of an operator:
+// "Division by Zero" or one of the three floating-point errors.
 #include "fuzzchecks.h"
 
 #include "core/calculator/engine.h"
@@ -11,6 +12,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vezaza::fuzz {
@@ -33,12 +36,14 @@ public:
   bool AtEnd() const { return pos_ >= size_; }
   std::uint8_t Byte() { return AtEnd() ? 0 : data_[pos_++]; }
   // A text: when bit 5 of its first byte is set, one of the texts below, which random bytes
-  // would hardly ever spell (beyond and below the extended range, grouped, a signed zero,
-  // empty, too long, as a display shows it); else up to 31 bytes, their count first.
+  // would hardly ever spell (beyond and below the extended range, subnormal, grouped, a
+  // signed zero, empty, too long, as a display shows it, the largest whole power and the
+  // first beyond it); else up to 31 bytes, their count first.
   std::string Text() {
     static const char *const chosen[] = {
-        "1e4000",   "-1e4932", "abc",     "1,234.5", "1e-4950", "-0", "", "99999999999999999999999",
-        "0.000001", "3.0000",  "1.1e4932"};
+        "1e4000",   "-1e4932", "abc",      "1,234.5",    "1e-4950",    "-0",  "",
+        "99999999999999999999999",         "0.000001",   "3.0000",     "1.1e4932",
+        "-1e-4940", "0.5",     "2147483647", "2147483648"};
     const std::uint8_t head = Byte();
     if (head & 0x20)
       return chosen[head % std::size(chosen)];
@@ -78,15 +83,16 @@ std::string CheckDisplays(const TCalcEngine &engine) {
   return {};
 }
 
-// Presses the key of one code; true when the key passed a failure on.
-bool Press(TCalcEngine &engine, int code, TKeyReader &in, const std::vector<std::string> &names) {
+// Presses the key of one code; the message of a failure the key passed on, if any.
+std::optional<std::string> Press(TCalcEngine &engine, int code, TKeyReader &in,
+                                 const std::vector<std::string> &names) {
   if (code < 10) {
     engine.Digit(code);
   } else if (code < ecDecimals) {
     try {
       PressKey(engine, names[static_cast<std::size_t>(code - 10)]);
-    } catch (const EGeneralError &) {
-      return true;
+    } catch (const EGeneralError &e) {
+      return e.Message();
     }
   } else if (code == ecDecimals) {
     engine.SetDecimals(in.Byte() % 24 - 2);
@@ -99,6 +105,15 @@ bool Press(TCalcEngine &engine, int code, TKeyReader &in, const std::vector<std:
   } else {
     engine.SetMemory(TextToReal(in.Text()));
   }
+  return std::nullopt;
+}
+
+// The failures an operator can pass on.
+bool OperatorFailure(const std::string &message) {
+  for (const std::string &known : {std::string(DivisionByZeroText), EOverflow().Message(),
+                                  EInvalidOp().Message(), EZeroDivide().Message()})
+    if (message == known)
+      return true;
   return false;
 }
 
@@ -143,9 +158,11 @@ std::string CheckCalcKeys(const std::uint8_t *data, std::size_t size) {
                 : code < ecDecimals ? names[static_cast<std::size_t>(code - 10)]
                                     : "#" + std::to_string(code)) +
                " ";
-      const bool passedOn = Press(engine, code, in, names);
+      const std::optional<std::string> passedOn = Press(engine, code, in, names);
       if (passedOn && engine.ValueDisplay() != ErrorDisplayText)
         return "a failure passed on without the error state after: " + Tail(trail);
+      if (passedOn && !OperatorFailure(*passedOn))
+        return "the failure \"" + *passedOn + "\" passed on after: " + Tail(trail);
       if (std::string failure = CheckDisplays(engine); !failure.empty())
         return failure + " after: " + Tail(trail);
     }

@@ -6,20 +6,13 @@
 // message, on standard error with exit status 1.
 #include "cli/command.h"
 #include "core/numtext/numtext.h"
-#include "core/stats/discrete.h"
 #include "core/stats/errors.h"
-#include "core/stats/fpcheck.h"
-#include "core/stats/gammabeta.h"
-#include "core/stats/normal.h"
-#include "core/stats/tfseries.h"
+#include "core/stats/functiontable.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <strings.h>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 namespace vezaza::cli {
@@ -68,123 +61,55 @@ int64_t ReadWhole(const std::string &text, int64_t lowest, int64_t highest) {
   return value;
 }
 
-template <class T> T ReadArg(const std::string &text);
-
-template <> long double ReadArg<long double>(const std::string &text) {
-  return ReadNumber(text);
-}
-template <> double ReadArg<double>(const std::string &text) {
-  return fp::ToDouble(ReadNumber(text));
-}
-template <> float ReadArg<float>(const std::string &text) {
-  return fp::ToSingle(ReadNumber(text));
-}
-template <> int32_t ReadArg<int32_t>(const std::string &text) {
-  return static_cast<int32_t>(ReadWhole(text, INT32_MIN, INT32_MAX));
-}
-template <> uint32_t ReadArg<uint32_t>(const std::string &text) {
-  return static_cast<uint32_t>(ReadWhole(text, INT32_MIN, UINT32_MAX));
-}
-template <> bool ReadArg<bool>(const std::string &text) {
-  if (text == "1" || strcasecmp(text.c_str(), "true") == 0)
-    return true;
-  if (text == "0" || strcasecmp(text.c_str(), "false") == 0)
-    return false;
-  throw Unreadable(text, "a Boolean (true, false, 1 or 0)");
-}
-
 using Args = std::vector<std::string>;
 
-struct FnEntry {
-  const char *name;
-  const char *argNames;
-  std::size_t arity;
-  std::function<long double(const Args &)> call;
+// The arguments of a call as the user typed them.
+class TTextArguments : public TStatArguments {
+public:
+  explicit TTextArguments(const Args &texts) : texts_(texts) {}
+  long double Real(std::size_t index) const override { return ReadNumber(texts_[index]); }
+  int64_t Whole(std::size_t index, int64_t lowest, int64_t highest) const override {
+    return ReadWhole(texts_[index], lowest, highest);
+  }
+  bool Boolean(std::size_t index) const override {
+    const std::string &text = texts_[index];
+    if (text == "1" || strcasecmp(text.c_str(), "true") == 0)
+      return true;
+    if (text == "0" || strcasecmp(text.c_str(), "false") == 0)
+      return false;
+    throw Unreadable(text, "a Boolean (true, false, 1 or 0)");
+  }
+
+private:
+  const Args &texts_;
 };
-
-// Reads the arguments left to right (braced initialisation fixes the order), then calls.
-template <class R, class... A, std::size_t... I>
-long double Invoke(R (*fn)(A...), const Args &args, std::index_sequence<I...>) {
-  const std::tuple<A...> values{ReadArg<A>(args[I])...};
-  return static_cast<long double>(std::apply(fn, values));
-}
-
-template <class R, class... A>
-FnEntry Entry(const char *name, const char *argNames, R (*fn)(A...)) {
-  return {name, argNames, sizeof...(A),
-          [fn](const Args &args) { return Invoke(fn, args, std::index_sequence_for<A...>{}); }};
-}
-
-const std::vector<FnEntry> &Functions() {
-  static const std::vector<FnEntry> table = {
-      Entry("NormalDensity", "X", &NormalDensity),
-      Entry("StandardNormalCumulative", "X", &StandardNormalCumulative),
-      Entry("UpperNormalDeviate", "Q", &UpperNormalDeviate),
-      Entry("NormalProbability", "Mean StdDev X", &NormalProbability),
-      Entry("InverseNormal", "Mean StdDev P LeftTail", &InverseNormal),
-      Entry("ExponentialProbability", "Mean X", &ExponentialProbability),
-      Entry("ComplementaryError", "X", &ComplementaryError),
-      Entry("StandardNormalProbability", "Z", &StandardNormalProbability),
-      Entry("InverseStandardNormal", "P", &InverseStandardNormal),
-      Entry("LogNormalProbability", "X Mean StdDev", &LogNormalProbability),
-      Entry("InverseLogNormal", "P Mean StdDev", &InverseLogNormal),
-      Entry("TransferSign", "Magnitude SignSource", &TransferSign),
-      Entry("LogGamma", "X", &LogGamma),
-      Entry("BetaFraction", "A B X", &BetaFraction),
-      Entry("BetaDistribution", "X Alpha Beta Lower Upper", &BetaDistribution),
-      Entry("GammaSeries", "A X", &GammaSeries),
-      Entry("GammaFraction", "A X", &GammaFraction),
-      Entry("IncompleteGamma", "A X", &IncompleteGamma),
-      Entry("ChiSquaredUpperTail", "X DegreesOfFreedom", &ChiSquaredUpperTail),
-      Entry("InverseChiSquaredUpperTail", "P DegreesOfFreedom", &InverseChiSquaredUpperTail),
-      Entry("FUpperTail", "X NumeratorDF DenominatorDF", &FUpperTail),
-      Entry("InverseFUpperTail", "P NumeratorDF DenominatorDF", &InverseFUpperTail),
-      Entry("StudentTTail", "X DegreesOfFreedom TwoTailed", &StudentTTail),
-      Entry("InverseStudentTTwoTailed", "P DegreesOfFreedom", &InverseStudentTTwoTailed),
-      Entry("Factorial", "N", &Factorial),
-      Entry("Permutations", "N R", &Permutations),
-      Entry("BinomialCoefficient", "N K", &BinomialCoefficient),
-      Entry("BinomialProbability", "N K P", &BinomialProbability),
-      Entry("BinomialProbabilityLess", "N K P", &BinomialProbabilityLess),
-      Entry("BinomialProbabilityGreater", "N K P", &BinomialProbabilityGreater),
-      Entry("PoissonProbability", "K Lambda", &PoissonProbability),
-      Entry("PoissonProbabilityLess", "K Lambda", &PoissonProbabilityLess),
-      Entry("PoissonProbabilityGreater", "K Lambda", &PoissonProbabilityGreater),
-      Entry("GammaFunction", "X", &GammaFunction),
-      Entry("StudentTArea", "DegreesOfFreedom T", &StudentTArea),
-      Entry("StudentTProbability", "DegreesOfFreedom T", &StudentTProbability),
-      Entry("InverseStudentT", "DegreesOfFreedom P", &InverseStudentT),
-      Entry("InverseStudentTUpper", "DegreesOfFreedom P", &InverseStudentTUpper),
-      Entry("FProbability", "NumeratorDF DenominatorDF F", &FProbability),
-  };
-  return table;
-}
 
 std::string FunctionList() {
   std::string list = "functions and their arguments:";
-  for (const FnEntry &f : Functions())
-    list += std::string("\n  ") + f.name + " " + f.argNames;
+  for (const TStatFunction &f : StatFunctions())
+    list += std::string("\n  ") + f.Name + " " + f.ArgNames;
   return list;
 }
 
-const FnEntry &FindFunction(const Args &args) {
+const TStatFunction &FindFunction(const Args &args) {
   if (args.empty())
     throw UsageError{"no function given\n" + FunctionList()};
-  for (const FnEntry &f : Functions()) {
-    if (args[0] != f.name)
+  for (const TStatFunction &f : StatFunctions()) {
+    if (args[0] != f.Name)
       continue;
-    if (args.size() - 1 != f.arity)
-      throw UsageError{std::string(f.name) + " takes " + std::to_string(f.arity) +
-                       " argument(s): " + f.argNames};
+    if (args.size() - 1 != f.Arity)
+      throw UsageError{std::string(f.Name) + " takes " + std::to_string(f.Arity) +
+                       " argument(s): " + f.ArgNames};
     return f;
   }
   throw UsageError{"unknown function '" + args[0] + "'\n" + FunctionList()};
 }
 
 int RunFn(const Args &args) {
-  const FnEntry &f = FindFunction(args);
+  const TStatFunction &f = FindFunction(args);
   try {
-    const long double result = f.call(Args(args.begin() + 1, args.end()));
+    const Args texts(args.begin() + 1, args.end());
+    const long double result = f.Call(TTextArguments(texts));
     // A zero is printed as 0, whatever its sign.
     std::printf("%.21Lg\n", result == 0 ? 0.0L : result);
     return exitOk;

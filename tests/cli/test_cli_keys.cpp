@@ -49,6 +49,36 @@ TEST(KeysCommand, BracketFailureGoesToStandardError) {
   EXPECT_EQ(plain.Err, "");
 }
 
+// Powers and roots at the ends of the 80-bit range, as the user sees them: a power that
+// underflows is 0, the reciprocal of one that overflowed or underflowed fails, and a root by a
+// subnormal number raises to an infinite exponent.
+TEST(KeysCommand, PowersAtTheEndsOfTheRange) {
+  struct Row {
+    std::vector<std::string> args;
+    const char *out;
+    const char *err;
+  } rows[] = {
+      {{"0.1", "^", "5000", "="}, "0.0000\n0.0000\n", ""},
+      {{"(", "0.1", "^", "5000", "ChangeSign", ")"}, "Error!\n0.0000\n",
+       "Floating point division by zero\n"},
+      {{"(", "10", "^", "5000", "ChangeSign", ")"}, "Error!\n0.0000\n",
+       "Floating point overflow\n"},
+      {{"0", "Inv", "^", "(", "0.1", "^", "4940", ")", "="}, "0.0000\n0.0000\n", ""},
+      {{"(", "1", "Inv", "^", "(", "0.1", "^", "4940", ")", ")"}, "Error!\n0.0000\n",
+       "Invalid floating point operation\n"},
+      {{"(", "0", "Inv", "^", "(", "0", "-", "0.1", "^", "4939", ")", ")"}, "Error!\n0.0000\n",
+       "Floating point division by zero\n"},
+      {{"20000", "ChangeSign", "Inv", "LN"}, "0.0000\n0.0000\n", ""},
+      {{"20000", "Inv", "LN"}, "Error!\n0.0000\n", ""},
+  };
+  for (const Row &r : rows) {
+    const TToolRun run = RunKeys(r.args);
+    EXPECT_EQ(run.Status, 0) << ::testing::PrintToString(r.args);
+    EXPECT_EQ(run.Out, r.out) << ::testing::PrintToString(r.args);
+    EXPECT_EQ(run.Err, r.err) << ::testing::PrintToString(r.args);
+  }
+}
+
 TEST(KeysCommand, BadUsageExitsWithTwo) {
   for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
            {},

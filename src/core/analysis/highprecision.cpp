@@ -1,18 +1,10 @@
 #include "core/analysis/highprecision.h"
 
+#include "core/analysis/boostdist.h"
 #include "core/numtext/numtext.h"
 #include "core/stats/errors.h"
 
 #include <boost/math/constants/constants.hpp>
-#include <boost/math/distributions/binomial.hpp>
-#include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/complement.hpp>
-#include <boost/math/distributions/exponential.hpp>
-#include <boost/math/distributions/fisher_f.hpp>
-#include <boost/math/distributions/lognormal.hpp>
-#include <boost/math/distributions/normal.hpp>
-#include <boost/math/distributions/poisson.hpp>
-#include <boost/math/distributions/students_t.hpp>
 #include <boost/math/special_functions/beta.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
@@ -41,6 +33,7 @@ using Policy =
                 pol::promote_double<false>>;
 
 using Real = long double;
+using TDist = TBoostDistribution<Real, Policy>;
 constexpr Real Infinity = std::numeric_limits<Real>::infinity();
 const Real Pi = bm::constants::pi<Real>();
 
@@ -66,58 +59,48 @@ Real Finite(Real x) {
 
 // ---- Continuous distributions of Boost.Math ----
 
-// X = Scale * Y with Y of the Boost distribution D; Start is where the support of X starts.
-template <class D> class TBoostContinuous : public TContinuous {
+// X = Scale * Y with Y of a Boost.Math distribution; Start is where the support of X starts.
+class TBoostContinuous : public TContinuous {
 public:
-  TBoostContinuous(D d, Real start, Real scale = 1) : d_(d), start_(start), scale_(scale) {}
+  TBoostContinuous(TDist d, Real start, Real scale = 1) : d_(d), start_(start), scale_(scale) {}
   Real SupportStart() const override { return start_; }
 
 protected:
-  Real LowerTail(Real x) const override { return x <= start_ ? 0 : bm::cdf(d_, x / scale_); }
-  Real UpperTail(Real x) const override {
-    return x <= start_ ? 1 : bm::cdf(bm::complement(d_, x / scale_));
-  }
-  Real Pdf(Real x) const override { return x <= start_ ? 0 : bm::pdf(d_, x / scale_) / scale_; }
-  Real LowerQuantile(Real p) const override { return scale_ * bm::quantile(d_, p); }
-  Real UpperTailQuantile(Real q) const override {
-    return scale_ * bm::quantile(bm::complement(d_, q));
-  }
-  const D &Dist() const { return d_; }
+  Real LowerTail(Real x) const override { return x <= start_ ? 0 : d_.Lower(x / scale_); }
+  Real UpperTail(Real x) const override { return x <= start_ ? 1 : d_.Upper(x / scale_); }
+  Real Pdf(Real x) const override { return x <= start_ ? 0 : d_.Pdf(x / scale_) / scale_; }
+  Real LowerQuantile(Real p) const override { return scale_ * d_.Quantile(p); }
+  Real UpperTailQuantile(Real q) const override { return scale_ * d_.UpperQuantile(q); }
+  const TDist &Dist() const { return d_; }
 
 private:
-  D d_;
+  TDist d_;
   Real start_;
   Real scale_;
 };
 
-using TNormalDist = bm::normal_distribution<Real, Policy>;
-using TLogNormalDist = bm::lognormal_distribution<Real, Policy>;
-using TExponentialDist = bm::exponential_distribution<Real, Policy>;
-using TStudentDist = bm::students_t_distribution<Real, Policy>;
-using TChiSquaredDist = bm::chi_squared_distribution<Real, Policy>;
-using TFisherDist = bm::fisher_f_distribution<Real, Policy>;
-
 // Normal: P(X <= x) - 1/2 = erf(z / sqrt 2) / 2 with z = (x - mean) / sd.
-class TNormal : public TBoostContinuous<TNormalDist> {
+class TNormal : public TBoostContinuous {
 public:
-  TNormal(Real mean, Real sd) : TBoostContinuous(TNormalDist(mean, sd), -Infinity) {}
+  TNormal(Real mean, Real sd) : TBoostContinuous(TDist::Normal(mean, sd), -Infinity) {}
 
 protected:
   Real FromCentre(Real x) const override {
-    const Real z = (x - Dist().mean()) / Dist().standard_deviation();
+    const TDist::Normal &d = Dist().As<TDist::Normal>();
+    const Real z = (x - d.mean()) / d.standard_deviation();
     return bm::erf(z / bm::constants::root_two<Real>(), Policy()) / 2;
   }
 };
 
 // Student t: P(abs(T) <= t) is the regularized incomplete beta function I(1/2, nu/2) at
 // t^2 / (nu + t^2).
-class TStudent : public TBoostContinuous<TStudentDist> {
+class TStudent : public TBoostContinuous {
 public:
-  explicit TStudent(Real degrees) : TBoostContinuous(TStudentDist(degrees), -Infinity) {}
+  explicit TStudent(Real degrees) : TBoostContinuous(TDist::StudentT(degrees), -Infinity) {}
 
 protected:
   Real FromCentre(Real t) const override {
-    const Real nu = Dist().degrees_of_freedom(), t2 = t * t;
+    const Real nu = Dist().As<TDist::StudentT>().degrees_of_freedom(), t2 = t * t;
     const Real half = bm::ibeta(0.5L, nu / 2, t2 / (nu + t2), Policy()) / 2;
     return t < 0 ? -half : half;
   }
@@ -128,9 +111,9 @@ protected:
 // long double; that tail is 0 (and the upper tail 1). P(a, y) <= y^a e^-y / Gamma(a + 1) *
 // (a + 1) / (a + 1 - y) for y < a + 1 (the series 6.5.29 of Abramowitz and Stegun, its
 // terms falling at least by y / (a + 1)).
-class TChiSquared : public TBoostContinuous<TChiSquaredDist> {
+class TChiSquared : public TBoostContinuous {
 public:
-  explicit TChiSquared(Real degrees) : TBoostContinuous(TChiSquaredDist(degrees), 0) {}
+  explicit TChiSquared(Real degrees) : TBoostContinuous(TDist::ChiSquared(degrees), 0) {}
 
 protected:
   Real LowerTail(Real x) const override {
@@ -157,7 +140,7 @@ private:
   }
 
   bool LowerTailUnderflows(Real x) const {
-    const Real a = Dist().degrees_of_freedom() / 2, y = x / 2;
+    const Real a = Dist().As<TDist::ChiSquared>().degrees_of_freedom() / 2, y = x / 2;
     if (!(y < a / 2))
       return false;
     const Real logBound = a * std::log(y) - y - bm::lgamma(a + 1, Policy()) + std::log(2.0L);
@@ -252,9 +235,9 @@ Real SolvePositive(const std::function<Real(Real)> &tail, Real t, bool rising) {
 // I(b, a) at the small probability itself, so neither loses digits to a 1 - B near 0. Where
 // the inverse gives up (very small probabilities), the distribution function is solved
 // directly.
-class TFisher : public TBoostContinuous<TFisherDist> {
+class TFisher : public TBoostContinuous {
 public:
-  TFisher(Real m, Real n) : TBoostContinuous(TFisherDist(m, n), 0), m_(m), n_(n) {}
+  TFisher(Real m, Real n) : TBoostContinuous(TDist::FisherF(m, n), 0), m_(m), n_(n) {}
 
 protected:
   Real LowerQuantile(Real p) const override {
@@ -295,15 +278,15 @@ private:
   std::int64_t m_;
 };
 
-// A Boost distribution on 0..last (last infinite for Poisson). Counts up to 2^63 are exact
-// in long double.
-template <class D> class TBoostDiscrete : public TDiscrete {
+// A Boost.Math distribution on 0..last (last infinite for Poisson). Counts up to 2^63 are
+// exact in long double.
+class TBoostDiscrete : public TDiscrete {
 public:
-  TBoostDiscrete(D d, Real last) : d_(d), last_(last) {}
+  TBoostDiscrete(TDist d, Real last) : d_(d), last_(last) {}
   Real Point(std::int64_t k) const override {
     return Guarded([&]() -> Real {
       const Real x = static_cast<Real>(k);
-      return k < 0 || x > last_ ? 0 : bm::pdf(d_, x);
+      return k < 0 || x > last_ ? 0 : d_.Pdf(x);
     });
   }
   // P(X < k) = P(X <= k - 1).
@@ -312,7 +295,7 @@ public:
       const Real x = static_cast<Real>(k);
       if (k <= 0)
         return 0;
-      return x > last_ ? 1 : bm::cdf(d_, x - 1);
+      return x > last_ ? 1 : d_.Lower(x - 1);
     });
   }
   // P(X > k), the upper tail itself.
@@ -321,17 +304,14 @@ public:
       const Real x = static_cast<Real>(k);
       if (k < 0)
         return 1;
-      return x >= last_ ? 0 : bm::cdf(bm::complement(d_, x));
+      return x >= last_ ? 0 : d_.Upper(x);
     });
   }
 
 private:
-  D d_;
+  TDist d_;
   Real last_;
 };
-
-using TBinomialDist = bm::binomial_distribution<Real, Policy>;
-using TPoissonDist = bm::poisson_distribution<Real, Policy>;
 
 } // namespace
 
@@ -385,14 +365,14 @@ std::unique_ptr<TContinuous> Normal(Real mean, Real sd) {
 }
 
 std::unique_ptr<TContinuous> LogNormal(Real mean, Real sd) {
-  return std::make_unique<TBoostContinuous<TLogNormalDist>>(
-      Guarded([&] { return TLogNormalDist(mean, sd); }), 0);
+  return std::make_unique<TBoostContinuous>(Guarded([&] { return TDist::LogNormal(mean, sd); }),
+                                            0);
 }
 
 std::unique_ptr<TContinuous> Exponential(Real mean) {
   if (!(mean > 0) || !std::isfinite(mean))
     RaiseStatError(seArgument);
-  return std::make_unique<TBoostContinuous<TExponentialDist>>(TExponentialDist(1), 0, mean);
+  return std::make_unique<TBoostContinuous>(TDist::Exponential(1), 0, mean);
 }
 
 std::unique_ptr<TContinuous> StudentT(Real degrees) {
@@ -419,14 +399,14 @@ std::unique_ptr<TDiscrete> Binomial(std::int64_t trials, Real p) {
   if (p == 1)
     return std::make_unique<TPointMass>(trials);
   const Real n = static_cast<Real>(trials);
-  return std::make_unique<TBoostDiscrete<TBinomialDist>>(TBinomialDist(n, p), n);
+  return std::make_unique<TBoostDiscrete>(TDist::Binomial(n, p), n);
 }
 
 std::unique_ptr<TDiscrete> Poisson(Real lambda) {
   if (lambda == 0)
     return std::make_unique<TPointMass>(0);
-  return std::make_unique<TBoostDiscrete<TPoissonDist>>(
-      Guarded([&] { return TPoissonDist(lambda); }), Infinity);
+  return std::make_unique<TBoostDiscrete>(Guarded([&] { return TDist::Poisson(lambda); }),
+                                          Infinity);
 }
 
 } // namespace hp

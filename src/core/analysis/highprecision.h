@@ -1,9 +1,23 @@
 // The high-precision tier of Calculate: distribution functions and quantiles in long double,
-// computed with Boost.Math. Upper tails are computed as upper tails (the complement form of
-// the incomplete gamma and beta functions and of erfc), never as 1 - lower, so a small tail
-// keeps its significant digits. Failures of the library are raised as the program's errors:
-// an argument outside the domain as EStStatError 171, a search that does not converge as 173,
-// a result too large for long double as the floating-point overflow error.
+// computed with Boost.Math through the adapter it shares with the graph (boostdist.h). Upper
+// tails are computed as upper tails (the complement form of the incomplete gamma and beta
+// functions and of erfc), never as 1 - lower, so a small tail keeps its significant digits.
+// Failures of the library are raised as the program's errors: an argument outside the domain
+// as EStStatError 171, a search that does not converge as 173, a result too large for long
+// double as the floating-point overflow error.
+//
+// Methods and accuracy. Boost.Math evaluates the incomplete gamma and beta functions, erf and
+// their inverses by its own methods, each with the error its documentation states; on top of
+// them: the difference of two probabilities near the median from erf (normal) or the
+// incomplete beta function I(1/2, nu/2) (Student t); Student t with one degree of freedom and
+// F with one and one in closed form from the arctangent; a chi-squared lower tail below the
+// smallest long double recognised by the bound of the series of Abramowitz and Stegun 6.5.29;
+// and F quantiles where the inverse incomplete beta gives up solved on a logarithmic scale by
+// TOMS 748 (G. E. Alefeld, F. A. Potra and Y. Shi, Algorithm 748: enclosing zeros of
+// continuous functions, ACM Transactions on Mathematical Software 21, 1995) until the
+// bracket on ln x is 8 long double epsilons wide (relative, ln x taken as at least 1). The
+// tests hold every tail and quantile within 1e-12 relative of the same quantity computed to
+// 50 digits.
 //
 // The distributions expect valid parameters (Calculate checks them first): a standard
 // deviation or mean > 0, degrees of freedom >= 1, 0 <= p <= 1, a count >= 0, lambda >= 0.

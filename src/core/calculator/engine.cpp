@@ -2,6 +2,7 @@
 
 #include "core/numtext/numtext.h"
 #include "core/stats/errors.h"
+#include "core/stats/fpcheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,48 +36,6 @@ constexpr int Strength(TCalcOperator op) {
 constexpr long double PiValue = std::numbers::pi_v<long double>;
 const long double EValue = std::exp(1.0L);
 
-// Every result that is not a finite number is a failure: not-a-number comes from an
-// invalid operation, an infinity from overflow of the 80-bit range.
-long double Finite(long double y) {
-  if (std::isnan(y))
-    throw EInvalidOp();
-  if (std::isinf(y))
-    throw EOverflow();
-  return y;
-}
-
-// The logarithm of 0 is a division by zero, of a negative number an invalid operation.
-void CheckLogArgument(long double x) {
-  if (x == 0)
-    throw EZeroDivide();
-  if (x < 0)
-    throw EInvalidOp();
-}
-
-long double NaturalLog(long double x) {
-  CheckLogArgument(x);
-  return std::log(x);
-}
-
-// base raised to a whole exponent by repeated squaring; the reciprocal for a negative one.
-long double IntegerPower(long double base, std::int64_t n) {
-  std::uint64_t k = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
-  long double result = 1;
-  long double square = base;
-  while (k != 0) {
-    if (k & 1)
-      result = Finite(result * square);
-    k >>= 1;
-    if (k != 0)
-      square = Finite(square * square);
-  }
-  if (n >= 0)
-    return result;
-  if (result == 0)
-    throw EZeroDivide();
-  return Finite(1 / result);
-}
-
 long double ToRadians(long double x, bool radians) {
   return radians ? x : x * PiValue / 180;
 }
@@ -99,15 +58,15 @@ long double Reciprocal(long double x, bool) {
   return 1 / x;
 }
 long double CommonLog(long double x, bool) {
-  CheckLogArgument(x);
-  return std::log10(x);
+  return fp::Log10(x);
 }
 long double TenToThe(long double x, bool) {
   return CalcPower(10, x);
 }
 long double LogE(long double x, bool) {
-  return NaturalLog(x);
+  return fp::Ln(x);
 }
+// Unchecked, unlike fp::Exp: e to the power minus infinity is 0. RunFunction checks the result.
 long double ExpOf(long double x, bool) {
   return std::exp(x);
 }
@@ -123,10 +82,10 @@ long double TangentOf(long double x, bool radians) {
 // Arcsine and arccosine by the two-argument arctangent of x and sqrt(1 - x*x), so that
 // |x| > 1 takes the root of a negative number and fails as an invalid operation.
 long double ArcSineOf(long double x, bool radians) {
-  return FromRadians(Finite(std::atan2(x, std::sqrt(1 - x * x))), radians);
+  return FromRadians(fp::Checked(std::atan2(x, std::sqrt(1 - x * x))), radians);
 }
 long double ArcCosineOf(long double x, bool radians) {
-  return FromRadians(Finite(std::atan2(std::sqrt(1 - x * x), x)), radians);
+  return FromRadians(fp::Checked(std::atan2(std::sqrt(1 - x * x), x)), radians);
 }
 long double ArcTangentOf(long double x, bool radians) {
   return FromRadians(std::atan(x), radians);
@@ -152,6 +111,8 @@ long double Operate(TCalcOperator op, long double a, long double b) {
   case opRoot:
     if (b == 0)
       throw EZeroDivide();
+    // 1/b unchecked: the root by an infinite b is the power 0, by a subnormal one an
+    // infinite power.
     return CalcPower(a, 1 / b);
   case opBracket:
     break;
@@ -170,9 +131,15 @@ long double CalcPower(long double base, long double exponent) {
     return 1;
   if (base == 0 && exponent > 0)
     return 0;
-  if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0L)
-    return IntegerPower(base, static_cast<std::int64_t>(exponent));
-  return Finite(std::exp(Finite(exponent * NaturalLog(base))));
+  if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0L) {
+    const long double power = fp::IntPower(base, static_cast<std::uint64_t>(std::fabs(exponent)));
+    return exponent > 0 ? power : fp::Divide(1, power);
+  }
+  // A negative base, minus infinity included, has no logarithm: an invalid operation (fp::Ln
+  // checks for infinities first and would report minus infinity as an overflow).
+  if (base < 0)
+    throw EInvalidOp();
+  return fp::Exp(fp::Checked(exponent * fp::Ln(base)));
 }
 
 TCalcEngine::TCalcEngine() {
@@ -244,7 +211,7 @@ void TCalcEngine::ApplyTopOperator() {
     throw EInvalidOp();
   const long double b = values_.back();
   values_.pop_back();
-  values_.back() = Finite(Operate(op, values_.back(), b));
+  values_.back() = fp::Checked(Operate(op, values_.back(), b));
 }
 
 void TCalcEngine::EnterError() {
@@ -367,7 +334,7 @@ bool TCalcEngine::RunFunction(TFunction f, TEmptyRule rule) {
     long double y = 0;
     const bool nothing = entry_.empty() && values_.empty();
     if (!nothing || rule == erApplyToZero)
-      y = Finite(f(TakeOperand(), radians_));
+      y = fp::Checked(f(TakeOperand(), radians_));
     else if (rule == erInvalidInverse)
       throw EGeneralError(InvalidInverseText);
     PushResult(y);

@@ -16,7 +16,9 @@
 //     their operand; Equals later keeps only the top.
 // Any arithmetic failure (an explicit error, a missing operand or a result that is not a
 // finite number) empties both stacks and shows "Error!"; a right bracket also passes the
-// failure on to the window. All arithmetic is done in 80-bit extended precision.
+// failure on to the window. All arithmetic is done in 80-bit extended precision and checked
+// by the statistics library's rules (core/stats/fpcheck.h): not-a-number is an invalid
+// operation, an infinity an overflow, and underflow silently gives 0 or a subnormal number.
 #pragma once
 
 #include <functional>
@@ -47,9 +49,10 @@ enum TCalcOperator {
 bool BindsTighter(TCalcOperator op, TCalcOperator top);
 
 // The power rule: exponent 0 gives 1; base 0 with a positive exponent gives 0; a whole
-// exponent up to 2147483647 in size by repeated squaring (a negative one gives the
-// reciprocal); any other exponent as e raised to (exponent * ln base). Throws the
-// floating-point error of a result that is not finite.
+// exponent up to 2147483647 in size by fp::IntPower's repeated squaring (a negative one gives
+// the reciprocal, fp::Divide's division by zero for a power that underflowed to 0); any other
+// exponent as e raised to (exponent * ln base), where a negative base is an invalid operation.
+// Throws the floating-point error of a result that is not finite.
 long double CalcPower(long double base, long double exponent);
 
 // Messages of the calculator's own errors.

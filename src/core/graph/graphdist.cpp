@@ -1,15 +1,7 @@
 #include "core/graph/graphdist.h"
 
+#include "core/analysis/boostdist.h"
 #include "core/analysis/catalogue.h"
-
-#include <boost/math/distributions/binomial.hpp>
-#include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/exponential.hpp>
-#include <boost/math/distributions/fisher_f.hpp>
-#include <boost/math/distributions/lognormal.hpp>
-#include <boost/math/distributions/normal.hpp>
-#include <boost/math/distributions/poisson.hpp>
-#include <boost/math/distributions/students_t.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +10,6 @@ namespace vezaza::graphdist {
 
 namespace {
 
-namespace bm = boost::math;
 namespace pol = boost::math::policies;
 
 // Every failure becomes a NaN or an infinity: a figure draws what it can.
@@ -28,9 +19,11 @@ using Quiet =
                 pol::rounding_error<pol::ignore_error>,
                 pol::discrete_quantile<pol::integer_round_outwards>>;
 
-template <class D> class TBoost : public TDistribution {
+using TDist = TBoostDistribution<double, Quiet>;
+
+class TBoost : public TDistribution {
 public:
-  TBoost(D d, double start, bool discrete, bool unbounded = false)
+  TBoost(TDist d, double start, bool discrete, bool unbounded = false)
       : d_(d), start_(start), discrete_(discrete), unbounded_(unbounded) {}
 
   double Density(double x) const override {
@@ -38,39 +31,39 @@ public:
       return 0;
     if (x == start_ && unbounded_)
       return GraphInfinity;
-    return bm::pdf(d_, x);
+    return d_.Pdf(x);
   }
   double Lower(double x) const override {
     if (x < start_)
       return 0;
     if (x >= SupportEnd())
       return 1;
-    return bm::cdf(d_, discrete_ ? std::floor(x) : x);
+    return d_.Lower(discrete_ ? std::floor(x) : x);
   }
   double Upper(double x) const override {
     if (x < start_)
       return 1;
     if (x >= SupportEnd())
       return 0;
-    return bm::cdf(bm::complement(d_, discrete_ ? std::floor(x) : x));
+    return d_.Upper(discrete_ ? std::floor(x) : x);
   }
-  double Quantile(double p) const override { return bm::quantile(d_, p); }
-  double Mean() const override { return bm::mean(d_); }
-  double StandardDeviation() const override { return bm::standard_deviation(d_); }
+  double Quantile(double p) const override { return d_.Quantile(p); }
+  double Mean() const override { return d_.Mean(); }
+  double StandardDeviation() const override { return d_.StandardDeviation(); }
   double Mode() const override {
-    const double m = bm::mode(d_);
+    const double m = d_.Mode();
     return std::isfinite(m) ? m : start_;
   }
   double SupportStart() const override { return start_; }
   double SupportEnd() const override {
-    if constexpr (std::is_same_v<D, bm::binomial_distribution<double, Quiet>>)
-      return d_.trials();
+    if (d_.Is<TDist::Binomial>())
+      return d_.As<TDist::Binomial>().trials();
     return GraphInfinity;
   }
   bool UnboundedAtStart() const override { return unbounded_; }
 
 private:
-  D d_;
+  TDist d_;
   double start_;
   bool discrete_;
   bool unbounded_;
@@ -89,9 +82,8 @@ public:
   double SupportStart() const override { return 0; }
 };
 
-template <class D>
-std::unique_ptr<TDistribution> Make(D d, double start, bool discrete, bool unbounded = false) {
-  return std::make_unique<TBoost<D>>(d, start, discrete, unbounded);
+std::unique_ptr<TDistribution> Make(TDist d, double start, bool discrete, bool unbounded = false) {
+  return std::make_unique<TBoost>(d, start, discrete, unbounded);
 }
 
 std::unique_ptr<TDistribution> Refused(std::string &problem, const char *why) {
@@ -108,31 +100,31 @@ std::unique_ptr<TDistribution> Continuous(const TGraphInput &in, std::string &pr
   case dkInverseNormal:
     if (!(sd > 0) || !std::isfinite(sd) || !std::isfinite(mean))
       return Refused(problem, "Standard Deviation must be > 0");
-    return Make(bm::normal_distribution<double, Quiet>(mean, sd), -GraphInfinity, false);
+    return Make(TDist::Normal(mean, sd), -GraphInfinity, false);
   case dkLogNormal:
   case dkInverseLogNormal:
     if (!(sd > 0) || !std::isfinite(sd) || !std::isfinite(mean))
       return Refused(problem, "Standard Deviation must be > 0");
-    return Make(bm::lognormal_distribution<double, Quiet>(mean, sd), 0, false);
+    return Make(TDist::LogNormal(mean, sd), 0, false);
   case dkExponential:
     if (!(mean > 0) || !std::isfinite(mean))
       return Refused(problem, "Mean must be > 0");
-    return Make(bm::exponential_distribution<double, Quiet>(1 / mean), 0, false);
+    return Make(TDist::Exponential(1 / mean), 0, false);
   case dkStudentT:
   case dkInverseStudentT:
     if (in.MeanCount < 1)
       return Refused(problem, DegreesProblem);
-    return Make(bm::students_t_distribution<double, Quiet>(in.MeanCount), -GraphInfinity, false);
+    return Make(TDist::StudentT(in.MeanCount), -GraphInfinity, false);
   case dkChiSquared:
   case dkInverseChiSquared:
     if (in.MeanCount < 1)
       return Refused(problem, DegreesProblem);
-    return Make(bm::chi_squared_distribution<double, Quiet>(in.MeanCount), 0, false,
+    return Make(TDist::ChiSquared(in.MeanCount), 0, false,
                 in.MeanCount == 1);
   default:
     if (in.MeanCount < 1 || in.SDevCount < 1)
       return Refused(problem, DegreesProblem);
-    return Make(bm::fisher_f_distribution<double, Quiet>(in.MeanCount, in.SDevCount), 0, false,
+    return Make(TDist::FisherF(in.MeanCount, in.SDevCount), 0, false,
                 in.MeanCount == 1);
   }
 }
@@ -147,7 +139,7 @@ std::unique_ptr<TDistribution> DistributionOf(const TGraphInput &in, std::string
       return Refused(problem, "p must be in [0, 1]");
     if (in.SDevCount < 0)
       return Refused(problem, "Number of Trials must be >= 0");
-    return Make(bm::binomial_distribution<double, Quiet>(in.SDevCount, p), 0, true);
+    return Make(TDist::Binomial(in.SDevCount, p), 0, true);
   }
   if (in.Distribution == dkPoisson) {
     const double lambda = static_cast<double>(in.Mean);
@@ -155,7 +147,7 @@ std::unique_ptr<TDistribution> DistributionOf(const TGraphInput &in, std::string
       return Refused(problem, "Mean must be >= 0");
     if (lambda == 0)
       return std::make_unique<TPointMass>();
-    return Make(bm::poisson_distribution<double, Quiet>(lambda), 0, true);
+    return Make(TDist::Poisson(lambda), 0, true);
   }
   return Continuous(in, problem);
 }

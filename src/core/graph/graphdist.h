@@ -1,6 +1,8 @@
 // The distributions as the graph needs them, in double precision (enough for drawing): density
 // or point probability, both tails, quantiles and the stretch holding the bulk of the mass.
-// Built by Boost.Math with every error quietly giving NaN, so a drawing never throws.
+// Built on the Boost.Math adapter shared with the high-precision tier
+// (core/analysis/boostdist.h), under a policy where every error quietly gives NaN, so a
+// drawing never throws.
 #pragma once
 
 #include "core/graph/graphmodel.h"

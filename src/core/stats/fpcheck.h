@@ -72,6 +72,15 @@ inline long double Ln(long double x) {
   return std::log(x);
 }
 
+// Common logarithm, with the natural logarithm's rules.
+inline long double Log10(long double x) {
+  if (Checked(x) < 0)
+    throw EInvalidOp();
+  if (x == 0)
+    throw EZeroDivide();
+  return std::log10(x);
+}
+
 inline long double Exp(long double x) {
   return Checked(std::exp(Checked(x)));
 }

@@ -5,11 +5,16 @@
 // probability P. g(x) = F(x rounded to a float) - P is held as a double, and so are the
 // points. Stage 1 widens the starting bracket [x1, x2] outward at the end whose g is nearer
 // zero, by 1.6 times the bracket's width per try, until g changes sign (100 tries at most).
-// Stage 2 is Ridders' method (false position through an exponential fit of the bracket's
-// ends and midpoint), settling when successive estimates, or the bracket, are within 3e-7 of
-// each other. A bracket not found, a bracket lost or 100 iterations without settling raise
-// EStStatError 173. A trial point too large for a float ends in the overflow error, which is
-// how probabilities of exactly 0 or 1 (with no finite answer) end.
+// Stage 2 is Ridders' method (Ridders 1979: false position through an exponential fit of the
+// bracket's ends and midpoint, which keeps the root bracketed and converges quadratically),
+// settling when successive estimates, or the bracket, are within 3e-7 of each other, so the
+// answer is good to about 3e-7 in x before its rounding to a float. A bracket not found, a
+// bracket lost or 100 iterations without settling raise EStStatError 173. A trial point too
+// large for a float ends in the overflow error, which is how probabilities of exactly 0 or 1
+// (with no finite answer) end.
+//
+// Reference: C. J. F. Ridders, A new algorithm for computing a single root of a real
+// continuous function, IEEE Transactions on Circuits and Systems 26 (1979).
 #pragma once
 
 #include "core/stats/errors.h"

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 using namespace vezaza;
 using namespace vezaza::test;
@@ -106,6 +108,28 @@ const TKeysCase ErrorCases[] = {
     {"ArccosineBeyondMinusOne", "1.5 ChangeSign Inv Cos", "Error!", "0.0000"},
     {"TenToHugePower", "5000 Inv Log", "Error!", "0.0000"},
     {"FunctionErrorNotPassedOn", "( 0 LN )", "0", "0.0000"},
+    // A negative whole power is the reciprocal of the positive one: an overflow stays an
+    // overflow, and a power that underflowed to 0 has no reciprocal.
+    {"NegativePowerOfOverflow", "( 10 ^ 5000 ChangeSign )", "Error!", "0.0000",
+     "Floating point overflow"},
+    {"NegativePowerOfUnderflow", "( 0.1 ^ 5000 ChangeSign )", "Error!", "0.0000",
+     "Floating point division by zero"},
+    {"NegativePowerOfSubnormal", "( 0.1 ^ 4940 ChangeSign )", "Error!", "0.0000",
+     "Floating point overflow"},
+    {"QuotientBeyondTheRange", "( 1 / ( 0.1 ^ 4940 ) )", "Error!", "0.0000",
+     "Floating point overflow"},
+    // A root by a subnormal number raises to an infinite exponent.
+    {"RootOfOneBySubnormal", "( 1 Inv ^ ( 0.1 ^ 4940 ) )", "Error!", "0.0000",
+     "Invalid floating point operation"},
+    {"RootOfTwoBySubnormal", "( 2 Inv ^ ( 0.1 ^ 4940 ) )", "Error!", "0.0000",
+     "Floating point overflow"},
+    {"RootOfHalfBySubnormal", "( 0.5 Inv ^ ( 0.1 ^ 4940 ) )", "Error!", "0.0000",
+     "Floating point overflow"},
+    {"RootOfNegativeBySubnormal", "( 2 ChangeSign Inv ^ ( 0.1 ^ 4940 ) )", "Error!", "0.0000",
+     "Invalid floating point operation"},
+    {"RootOfZeroByNegativeSubnormal", "( 0 Inv ^ ( 0 - 0.1 ^ 4939 ) )", "Error!", "0.0000",
+     "Floating point division by zero"},
+    {"LogOfNegative", "2 ChangeSign Log", "Error!", "0.0000"},
 };
 INSTANTIATE_TEST_SUITE_P(Errors, KeySequence, ::testing::ValuesIn(ErrorCases),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -139,6 +163,15 @@ const TKeysCase FunctionCases[] = {
     {"NegativeWholePower", "2 ^ 2 ChangeSign =", "0.2500", "0.0000"},
     {"FractionalPower", "2 ^ 0.5 =", "1.4142", "0.0000"},
     {"ZeroToZero", "0 ^ 0 =", "1.0000", "0.0000"},
+    {"UnderflowIsSilent", "0.1 ^ 5000 =", "0.0000", "0.0000"},
+    {"SubnormalPowerKeepsItsValue", "0.1 ^ 4940 * 10 ^ 4932 * 10 ^ 8 =", "1.0000", "0.0000"},
+    {"RootOfZeroBySubnormal", "0 Inv ^ ( 0.1 ^ 4940 ) =", "0.0000", "0.0000"},
+    {"LargestWholePower", "1 ChangeSign ^ 2147483647 =", "-1.0000", "0.0000"},
+    {"BeyondTheWholePowers", "( 1 ChangeSign ^ 2147483648 )", "Error!", "0.0000",
+     "Invalid floating point operation"},
+    {"ExpOfLargeNegative", "20000 ChangeSign Inv LN", "0.0000", "0.0000"},
+    {"ExpBeyondTheRange", "20000 Inv LN", "Error!", "0.0000"},
+    {"LogOfSubnormal", "( 0.1 ^ 4940 ) Log", "-4,940.0000", "0.0000"},
 };
 INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::ValuesIn(FunctionCases),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -307,6 +340,64 @@ TEST(CalcEngine, MemoryOverflowEntersErrorAndKeepsMemory) {
   EXPECT_EQ(engine.Memory(), big);
 }
 
+// A window opened on a value that is not a finite number: the value is an operand like any
+// other, and every failure it leads to has the kind (and the message) of the 80-bit result.
+TEST(CalcEngine, NonFiniteOpeningValues) {
+  TScopedSeparators separators(PointComma);
+  constexpr long double Inf = std::numeric_limits<long double>::infinity();
+  constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+  struct Row {
+    long double opening;
+    const char *keys;
+    const char *value;
+    const char *passedOn;
+  } rows[] = {
+      {Inf, "^ 2 )", "Error!", "Floating point overflow"},
+      {Inf, "^ 0.5 )", "Error!", "Floating point overflow"},
+      {Inf, "Inv ^ 2 )", "Error!", "Floating point overflow"},
+      {Inf, "^ ChangeSign )", "Error!", "Floating point overflow"},
+      {-Inf, "^ 3 )", "Error!", "Floating point overflow"},
+      {-Inf, "^ 0.5 )", "Error!", "Invalid floating point operation"},
+      {-Inf, "^ ChangeSign )", "Error!", "Invalid floating point operation"},
+      {NaN, "^ 2 )", "Error!", "Invalid floating point operation"},
+      {NaN, "^ 0.5 )", "Error!", "Invalid floating point operation"},
+      {NaN, "^ ChangeSign )", "Error!", "Invalid floating point operation"},
+      {NaN, "Inv ^ 0 )", "Error!", "Floating point division by zero"},
+      {Inf, "^ 0 )", "1.0000", ""},
+      {NaN, "^ 0 )", "1.0000", ""},
+      // The root by an infinite number raises to the power 1/infinity = 0.
+      {Inf, "Inv ^ ChangeSign )", "1.0000", ""},
+      {Inf, "+ 1 )", "Error!", "Floating point overflow"},
+      {Inf, "* 0 )", "Error!", "Invalid floating point operation"},
+      {Inf, "/ ChangeSign )", "Error!", "Invalid floating point operation"},
+      {Inf, "/ 0 )", "Error!", "Division by Zero"},
+      {Inf, "% 2 )", "Error!", "Floating point overflow"},
+      {Inf, "Inverse", "0.0000", ""},
+      {-Inf, "Inv LN", "0.0000", ""},
+      {Inf, "Inv LN", "Error!", ""},
+      {Inf, "LN", "Error!", ""},
+      {-Inf, "LN", "Error!", ""},
+      {NaN, "LN", "Error!", ""},
+      {-Inf, "Log", "Error!", ""},
+      {Inf, "Inv Log", "Error!", ""},
+      {-Inf, "Inv Log", "Error!", ""},
+      {NaN, "SqRoot", "Error!", ""},
+      {Inf, "Sin", "Error!", ""},
+      {-Inf, "Inv Sin", "Error!", ""},
+      {Inf, "Inv Tan", "1.5708", ""},
+      {Inf, "MemoryAdd", "Error!", ""},
+  };
+  for (const Row &r : rows) {
+    TCalcEngine engine;
+    engine.Start(r.opening);
+    const TKeyRun run = RunKeys(engine, r.keys);
+    const std::string trace = std::to_string(static_cast<double>(r.opening)) + " " + r.keys;
+    EXPECT_EQ(engine.ValueDisplay(), r.value) << trace;
+    EXPECT_EQ(run.passedOn.empty() ? "" : run.passedOn.front(), r.passedOn) << trace;
+    EXPECT_EQ(engine.Memory(), 0) << trace;
+  }
+}
+
 TEST(CalcEngine, ConstantsAreTheExtendedValues) {
   TCalcEngine engine;
   engine.Pi();
@@ -358,6 +449,69 @@ TEST(CalcPower, FollowsThePowerRule) {
   EXPECT_THROW(CalcPower(10, 5000), EOverflow);
   EXPECT_THROW(CalcPower(10, 5000.5L), EOverflow);
   EXPECT_EQ(CalcPower(10, -5000.5L), 0); // underflow is silent
+}
+
+// Exponents and bases at the ends of the 80-bit range and beyond it: an infinite exponent comes
+// from a root by a subnormal number, an infinite or NaN base from a window opened on one. Each
+// row gives the value or the message of the failure.
+TEST(CalcPower, ExtremeOperands) {
+  constexpr long double Inf = std::numeric_limits<long double>::infinity();
+  constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+  const std::string overflow = EOverflow().Message(), invalid = EInvalidOp().Message(),
+                    zeroDivide = EZeroDivide().Message();
+  struct Row {
+    long double base, exponent, value;
+    const std::string &failure;
+  };
+  const std::string none;
+  const Row rows[] = {
+      {0, Inf, 0, none},
+      {1, Inf, 0, invalid},
+      {2, Inf, 0, overflow},
+      {0.5L, Inf, 0, overflow},
+      {-2, Inf, 0, invalid},
+      {0, -Inf, 0, zeroDivide},
+      {2, -Inf, 0, overflow},
+      {0.5L, -Inf, 0, overflow},
+      {Inf, 0, 1, none},
+      {NaN, 0, 1, none},
+      {Inf, 2, 0, overflow},
+      {Inf, -1, 0, overflow},
+      {Inf, 0.5L, 0, overflow},
+      {Inf, Inf, 0, overflow},
+      {Inf, -Inf, 0, overflow},
+      {-Inf, 3, 0, overflow},
+      {-Inf, 0.5L, 0, invalid},
+      {-Inf, Inf, 0, invalid},
+      {NaN, 2, 0, invalid},
+      {NaN, 0.5L, 0, invalid},
+      {NaN, NaN, 0, invalid},
+      {2, NaN, 0, invalid},
+      {-2, NaN, 0, invalid},
+      {0, NaN, 0, zeroDivide},
+      // Whole negative powers: the reciprocal of a power that overflowed, underflowed to 0
+      // or is subnormal.
+      {10, -5000, 0, overflow},
+      {0.1L, -5000, 0, zeroDivide},
+      {0.1L, -4940, 0, overflow},
+      {-0.0L, -1, 0, zeroDivide},
+      {-0.0L, 0.5L, 0, none},
+      {2, -16445, 0, overflow},
+      {0.5L, 17000, 0, none},
+  };
+  for (const Row &r : rows) {
+    const std::string trace = std::to_string(static_cast<double>(r.base)) + " ^ " +
+                              std::to_string(static_cast<double>(r.exponent));
+    try {
+      const long double value = CalcPower(r.base, r.exponent);
+      EXPECT_EQ(r.failure, "") << trace;
+      EXPECT_EQ(value, r.value) << trace;
+    } catch (const EFloatError &e) {
+      EXPECT_EQ(e.Message(), r.failure) << trace;
+    }
+  }
+  // A subnormal power keeps its value: 2^-16440 is a subnormal number and exact.
+  EXPECT_EQ(CalcPower(0.5L, 16440), std::ldexp(1.0L, -16440));
 }
 
 } // namespace

@@ -52,6 +52,11 @@ TEST(FloatChecks, OperationsRaiseTheConventionsErrors) {
   EXPECT_THROW(fp::Divide(0, 0), EInvalidOp);
   EXPECT_THROW(fp::Ln(0), EZeroDivide);
   EXPECT_THROW(fp::Ln(-1), EInvalidOp);
+  EXPECT_THROW(fp::Log10(0), EZeroDivide);
+  EXPECT_THROW(fp::Log10(-1), EInvalidOp);
+  EXPECT_THROW(fp::Log10(nan), EInvalidOp);
+  EXPECT_THROW(fp::Log10(HUGE_VALL), EOverflow);
+  EXPECT_EQ(fp::Log10(1e-4000L), std::log10(1e-4000L));
   EXPECT_THROW(fp::Sqrt(-1), EInvalidOp);
   EXPECT_THROW(fp::Exp(12000), EOverflow);
   EXPECT_EQ(fp::Exp(-12000), 0);
