@@ -9,5 +9,8 @@ function(vezaza_add_library name)
   target_link_libraries(${name} PUBLIC ${L_PUBLIC} PRIVATE ${L_PRIVATE})
   if(L_PURE)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    # A local that hides another name, and a double that silently becomes a float, are
+    # errors here: every narrowing in the numbers is written out.
+    target_compile_options(${name} PRIVATE -Wshadow -Wfloat-conversion)
   endif()
 endfunction()

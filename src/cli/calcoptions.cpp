@@ -41,9 +41,9 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string> &args) {
       throw UsageError{"missing value after " + opt};
     const std::string &value = args[++i];
     if (opt == "--dist")
-      o.Distribution = ReadIndex(opt, value, DistributionCount - 1);
+      o.Distribution = static_cast<TDistributionKind>(ReadIndex(opt, value, DistributionCount - 1));
     else if (opt == "--range")
-      o.RangeType = ReadIndex(opt, value, RangeTypeCount - 1);
+      o.RangeType = static_cast<TRangeType>(ReadIndex(opt, value, RangeTypeCount - 1));
     else if (opt == "--fix" && (value == "A" || value == "B"))
       o.FixEnd = value == "A" ? feFixA : feFixB;
     else if (opt == "--decimals")
@@ -59,15 +59,15 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string> &args) {
     else
       throw UsageError{"unknown option or value: " + opt + " " + value};
   }
-  if (o.Distribution < 0 || o.RangeType < 0)
+  if (!o.Distribution || !o.RangeType)
     throw UsageError{"--dist and --range are required"};
   return o;
 }
 
 void LayOutAnalysis(AnalysisState &state, const TCalcOptions &o) {
   state.Start();
-  state.SelectDistribution(o.Distribution);
-  state.SelectRangeType(o.RangeType);
+  state.SelectDistribution(*o.Distribution);
+  state.SelectRangeType(*o.RangeType);
   state.SelectFixEnd(o.FixEnd);
   if (o.Decimals)
     state.SetDecimals(*o.Decimals);
@@ -108,7 +108,7 @@ std::optional<int> ReadListN(const std::string &text) {
   return static_cast<int>(value);
 }
 
-int ListKindFromName(const std::string &name) {
+TListKind ListKindFromName(const std::string &name) {
   if (name == "binomial")
     return lkBinomialCoefficients;
   if (name == "factorials")

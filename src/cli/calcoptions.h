@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/analysis/analysisstate.h"
+#include "core/reports/statlistrows.h"
 
 #include <optional>
 #include <string>
@@ -18,9 +19,9 @@ inline constexpr const char *CalcOptionsUsage =
     "    [--mean T] [--sdev T] [--a T] [--b T]";
 
 struct TCalcOptions {
-  int Distribution = -1;
-  int RangeType = -1;
-  int FixEnd = feFixA;
+  std::optional<TDistributionKind> Distribution;
+  std::optional<TRangeType> RangeType;
+  TFixEnd FixEnd = feFixA;
   std::optional<int> Decimals;
   bool HighPrecision = false;
   std::optional<std::string> Mean, SDev, A, B;
@@ -44,6 +45,6 @@ std::optional<int> ReadListN(const std::string &text);
 
 // The list kind named on the command line: "binomial", "factorials" or "permutations"
 // (else bad usage).
-int ListKindFromName(const std::string &name);
+TListKind ListKindFromName(const std::string &name);
 
 } // namespace vezaza::cli

@@ -20,7 +20,7 @@ constexpr const char *ListUsage =
 int RunList(const std::vector<std::string> &args) {
   if (args.size() != 2)
     throw UsageError{"list takes a kind and N"};
-  const int kind = ListKindFromName(args[0]);
+  const TListKind kind = ListKindFromName(args[0]);
   const std::optional<int> n = ReadListN(args[1]);
   if (!n)
     return exitError;

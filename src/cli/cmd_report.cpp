@@ -59,7 +59,8 @@ std::optional<TPrintHandler> AnswerHandler(const std::vector<std::string> &optio
   return [state](TReportCanvas &report) { PrintAnswerReport(report, *state); };
 }
 
-std::optional<TPrintHandler> ListHandler(int kind, const std::vector<std::string> &options) {
+std::optional<TPrintHandler> ListHandler(TListKind kind,
+                                         const std::vector<std::string> &options) {
   if (options.size() != 2 || options[0] != "--n")
     throw UsageError{"the list reports take --n N"};
   const std::optional<int> n = ReadListN(options[1]);

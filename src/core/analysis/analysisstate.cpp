@@ -52,7 +52,7 @@ void AnalysisState::Start() {
 }
 
 void AnalysisState::SelectDistribution(int d) {
-  Distribution = d;
+  Distribution = static_cast<TDistributionKind>(d);
   ClearAnswer();
   const TParameterLayout &row = ParameterLayout(d);
   MeanLabel.Visible = row.MeanLabelVisible;
@@ -78,7 +78,7 @@ void AnalysisState::SelectDistribution(int d) {
 }
 
 void AnalysisState::SelectRangeType(int r) {
-  RangeType = r;
+  RangeType = static_cast<TRangeType>(r);
   ApplyRangeLayout();
   Changed();
 }
@@ -91,7 +91,7 @@ bool AnalysisState::CaptionClick(int tag) {
 }
 
 void AnalysisState::SelectFixEnd(int f) {
-  FixEnd = f;
+  FixEnd = static_cast<TFixEnd>(f);
   ApplyRangeLayout();
   Changed();
 }

@@ -27,6 +27,8 @@ public:
   // The window's start-up: select distribution 0, then apply the range layout once more.
   void Start();
 
+  // The selections take the item's index in the window's list or group (a command-line
+  // number in vezaza-calc).
   void SelectDistribution(int d);
   void SelectRangeType(int r);
   // A click on the caption label tagged `tag`: selects that range type when it is not the
@@ -45,9 +47,9 @@ public:
   // false.
   bool Calculate();
 
-  int Distribution = dkNormal;
-  int RangeType = rtEqual;
-  int FixEnd = feFixA;
+  TDistributionKind Distribution = dkNormal;
+  TRangeType RangeType = rtEqual;
+  TFixEnd FixEnd = feFixA;
   int Decimals = 7;
 
   TKVTEdit3Model Mean;

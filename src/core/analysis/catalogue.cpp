@@ -36,56 +36,87 @@ constexpr std::array<int, RangeTypeCount> RangeGroups = {1, 2, 2, 3, 3, 4, 4, 4,
 using K = TFieldKind;
 const std::string DegreesHint = "The Degrees of Freedom for the Distribution";
 
-// Rows of the parameter layout, indexed by distribution.
+// Rows of the parameter layout, indexed by distribution. Every field is named in every row,
+// so a row that leaves one out does not compile.
 const std::array<TParameterLayout, DistributionCount> Layouts = {{
     // 0, 1: normal
-    {true, true, false, false, {}, {}, true, K::Real, K::PosReal, K::Real,
-     "The Mean of the Normal Distribution", "The Standard Deviation of the Normal Distribution"},
-    {true, true, false, false, {}, {}, true, K::Real, K::PosReal, K::Real,
-     "The Mean of the Normal Distribution", "The Standard Deviation of the Normal Distribution"},
+    {.MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
+     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
+     .MeanKind = K::Real, .SDevKind = K::PosReal, .BoundKind = K::Real,
+     .MeanHint = "The Mean of the Normal Distribution",
+     .SDevHint = "The Standard Deviation of the Normal Distribution"},
+    {.MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
+     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
+     .MeanKind = K::Real, .SDevKind = K::PosReal, .BoundKind = K::Real,
+     .MeanHint = "The Mean of the Normal Distribution",
+     .SDevHint = "The Standard Deviation of the Normal Distribution"},
     // 2: binomial
-    {false, false, true, true, "P :", "N :", true, K::PosReal, K::Positive, K::Positive,
-     "The Probability of Success. Must be in [0, 1]",
-     "The Number of Trials. Must be a Positive Integer"},
+    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+     .NLabelVisible = true, .PLabelCaption = "P :", .NLabelCaption = "N :", .SDevVisible = true,
+     .MeanKind = K::PosReal, .SDevKind = K::Positive, .BoundKind = K::Positive,
+     .MeanHint = "The Probability of Success. Must be in [0, 1]",
+     .SDevHint = "The Number of Trials. Must be a Positive Integer"},
     // 3: Poisson
-    {true, false, false, false, {}, {}, false, K::PosReal, {}, K::Positive,
-     "Average Number of Successes in given Time Period", {}},
+    {.MeanLabelVisible = true, .SigmaLabelVisible = false, .PLabelVisible = false,
+     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = false,
+     .MeanKind = K::PosReal, .SDevKind = {}, .BoundKind = K::Positive,
+     .MeanHint = "Average Number of Successes in given Time Period", .SDevHint = {}},
     // 4: exponential
-    {true, false, false, false, {}, {}, false, K::Real, {}, K::Real,
-     "The Mean of the Exponential Distribution",
-     "The Standard Deviation of the Exponential Distribution"},
+    {.MeanLabelVisible = true, .SigmaLabelVisible = false, .PLabelVisible = false,
+     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = false,
+     .MeanKind = K::Real, .SDevKind = {}, .BoundKind = K::Real,
+     .MeanHint = "The Mean of the Exponential Distribution",
+     .SDevHint = "The Standard Deviation of the Exponential Distribution"},
     // 5..8: Student t and chi-squared, plain and inverse
-    {false, false, true, false, "Degress of Freedom :", {}, false, K::Positive, {}, K::Real,
-     DegreesHint, {}},
-    {false, false, true, false, "Degress of Freedom :", {}, false, K::Positive, {}, K::Real,
-     DegreesHint, {}},
-    {false, false, true, false, "Degress of Freedom :", {}, false, K::Positive, {}, K::Real,
-     DegreesHint, {}},
-    {false, false, true, false, "Degress of Freedom :", {}, false, K::Positive, {}, K::Real,
-     DegreesHint, {}},
+    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+     .NLabelVisible = false, .PLabelCaption = "Degress of Freedom :", .NLabelCaption = {},
+     .SDevVisible = false, .MeanKind = K::Positive, .SDevKind = {}, .BoundKind = K::Real,
+     .MeanHint = DegreesHint, .SDevHint = {}},
+    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+     .NLabelVisible = false, .PLabelCaption = "Degress of Freedom :", .NLabelCaption = {},
+     .SDevVisible = false, .MeanKind = K::Positive, .SDevKind = {}, .BoundKind = K::Real,
+     .MeanHint = DegreesHint, .SDevHint = {}},
+    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+     .NLabelVisible = false, .PLabelCaption = "Degress of Freedom :", .NLabelCaption = {},
+     .SDevVisible = false, .MeanKind = K::Positive, .SDevKind = {}, .BoundKind = K::Real,
+     .MeanHint = DegreesHint, .SDevHint = {}},
+    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+     .NLabelVisible = false, .PLabelCaption = "Degress of Freedom :", .NLabelCaption = {},
+     .SDevVisible = false, .MeanKind = K::Positive, .SDevKind = {}, .BoundKind = K::Real,
+     .MeanHint = DegreesHint, .SDevHint = {}},
     // 9, 10: F
-    {false, false, true, true, "Degrees of Freedom 1:", "Degrees of Freedom 2:", true,
-     K::Positive, K::Positive, K::Real, "The Horizontal Degrees of Freedom for the Distribution",
-     "The Vertical Degrees of Freedom for the Distribution"},
-    {false, false, true, true, "Degrees of Freedom 1:", "Degrees of Freedom 2:", true,
-     K::Positive, K::Positive, K::Real, "The Horizontal Degrees of Freedom for the Distribution",
-     "The Vertical Degrees of Freedom for the Distribution"},
+    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+     .NLabelVisible = true, .PLabelCaption = "Degrees of Freedom 1:",
+     .NLabelCaption = "Degrees of Freedom 2:", .SDevVisible = true, .MeanKind = K::Positive,
+     .SDevKind = K::Positive, .BoundKind = K::Real,
+     .MeanHint = "The Horizontal Degrees of Freedom for the Distribution",
+     .SDevHint = "The Vertical Degrees of Freedom for the Distribution"},
+    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+     .NLabelVisible = true, .PLabelCaption = "Degrees of Freedom 1:",
+     .NLabelCaption = "Degrees of Freedom 2:", .SDevVisible = true, .MeanKind = K::Positive,
+     .SDevKind = K::Positive, .BoundKind = K::Real,
+     .MeanHint = "The Horizontal Degrees of Freedom for the Distribution",
+     .SDevHint = "The Vertical Degrees of Freedom for the Distribution"},
     // 11, 12: lognormal
-    {true, true, false, false, {}, {}, true, K::Real, K::PosReal, K::Real,
-     "The Mean of the LogNormal Distribution",
-     "The Standard Deviation of the LogNormal Distribution"},
-    {true, true, false, false, {}, {}, true, K::Real, K::PosReal, K::Real,
-     "The Mean of the LogNormal Distribution",
-     "The Standard Deviation of the LogNormal Distribution"},
+    {.MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
+     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
+     .MeanKind = K::Real, .SDevKind = K::PosReal, .BoundKind = K::Real,
+     .MeanHint = "The Mean of the LogNormal Distribution",
+     .SDevHint = "The Standard Deviation of the LogNormal Distribution"},
+    {.MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
+     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
+     .MeanKind = K::Real, .SDevKind = K::PosReal, .BoundKind = K::Real,
+     .MeanHint = "The Mean of the LogNormal Distribution",
+     .SDevHint = "The Standard Deviation of the LogNormal Distribution"},
 }};
 
 int Clamp(int value, int count) { return value < 0 ? 0 : (value >= count ? count - 1 : value); }
 
-const TCaptionHint CapA{"A :", "The value of A"};
-const TCaptionHint CapB{"B :", "The value of B"};
-const TCaptionHint CapProbabilityArea{"Probability :",
-                                      "The Probability which is the Area under the Curve"};
-const TCaptionHint CapProbabilityDiscrete{"Probability :", "The Probability"};
+const TCaptionHint CapA{.Caption = "A :", .Hint = "The value of A"};
+const TCaptionHint CapB{.Caption = "B :", .Hint = "The value of B"};
+const TCaptionHint CapProbabilityArea{
+    .Caption = "Probability :", .Hint = "The Probability which is the Area under the Curve"};
+const TCaptionHint CapProbabilityDiscrete{.Caption = "Probability :", .Hint = "The Probability"};
 
 } // namespace
 
@@ -112,12 +143,13 @@ const TParameterLayout &ParameterLayout(int d) { return Layouts[Clamp(d, Distrib
 
 TBoundLabels BoundLabels(int d, int r, int fixEnd) {
   if (!IsInverse(d))
-    return {CapA, CapB, IsDiscrete(d) ? CapProbabilityDiscrete : CapProbabilityArea};
+    return {.LabelA = CapA, .LabelB = CapB,
+            .ResultLabel = IsDiscrete(d) ? CapProbabilityDiscrete : CapProbabilityArea};
   if (!HasTwoBounds(r))
-    return {CapProbabilityArea, CapB, CapA};
+    return {.LabelA = CapProbabilityArea, .LabelB = CapB, .ResultLabel = CapA};
   if (fixEnd == feFixA)
-    return {CapProbabilityArea, CapA, CapB};
-  return {CapProbabilityArea, CapB, CapA};
+    return {.LabelA = CapProbabilityArea, .LabelB = CapA, .ResultLabel = CapB};
+  return {.LabelA = CapProbabilityArea, .LabelB = CapB, .ResultLabel = CapA};
 }
 
 } // namespace vezaza

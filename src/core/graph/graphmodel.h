@@ -16,6 +16,8 @@
 // which is what Calculate answers for them (0 and 1).
 #pragma once
 
+#include "core/analysis/catalogue.h"
+
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -29,9 +31,9 @@ class AnalysisState;
 
 // What the graph is drawn from: the main window's selection and field values.
 struct TGraphInput {
-  int Distribution = 0;
-  int RangeType = 1;
-  int FixEnd = 0;
+  TDistributionKind Distribution = dkNormal;
+  TRangeType RangeType = rtLess;
+  TFixEnd FixEnd = feFixA;
   // The parameter fields as reals and as whole numbers (degrees of freedom, trials).
   long double Mean = 0, SDev = 1;
   std::int32_t MeanCount = 0, SDevCount = 0;

@@ -3,11 +3,27 @@
 namespace vezaza {
 
 TPreferenceSet EnhancedDefaults() {
-  return {clReadOnlyBlue, clNavy, clMoneyGreen, clNavy, clSkyBlue, 2, true, true, false};
+  return {.ReadOnlyColour = clReadOnlyBlue,
+          .HeadingColour = clNavy,
+          .PickListColour = clMoneyGreen,
+          .PickListSelectionColour = clNavy,
+          .PickListSelectionBGColour = clSkyBlue,
+          .HintState = 2,
+          .FlatToolButtons = true,
+          .FlatComboBoxes = true,
+          .HighPrecision = false};
 }
 
 TPreferenceSet ConservativeDefaults() {
-  return {clBtnFace, clHighlight, clWindow, clHighlightText, clHighlight, 1, false, false, false};
+  return {.ReadOnlyColour = clBtnFace,
+          .HeadingColour = clHighlight,
+          .PickListColour = clWindow,
+          .PickListSelectionColour = clHighlightText,
+          .PickListSelectionBGColour = clHighlight,
+          .HintState = 1,
+          .FlatToolButtons = false,
+          .FlatComboBoxes = false,
+          .HighPrecision = false};
 }
 
 TPreferenceSet &PreferenceSet() {

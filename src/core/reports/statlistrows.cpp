@@ -17,9 +17,10 @@ struct TListText {
 
 const TListText &Texts(int kind) {
   static const TListText texts[] = {
-      {"Binomial Coefficients for N = ", "Binomial Coefficients", "Coefficient"},
-      {"Factorials up to N = ", "Factorials", "Factorials"},
-      {"Permutations for N = ", "Permutations", "Permutations"},
+      {.Caption = "Binomial Coefficients for N = ", .Title = "Binomial Coefficients",
+       .ValueHead = "Coefficient"},
+      {.Caption = "Factorials up to N = ", .Title = "Factorials", .ValueHead = "Factorials"},
+      {.Caption = "Permutations for N = ", .Title = "Permutations", .ValueHead = "Permutations"},
   };
   return texts[std::clamp(kind, 0, 2)];
 }

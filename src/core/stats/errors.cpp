@@ -2,7 +2,7 @@
 
 namespace vezaza {
 
-void RaiseStatError(int Code) {
+void RaiseStatError(StatErrorCode Code) {
   throw EStStatError(Code);
 }
 

@@ -24,13 +24,13 @@ public:
   using EGeneralError::EGeneralError;
 };
 
+enum StatErrorCode : int { seArgument = 171, seConvergence = 173 };
+
 class EStStatError : public EStException {
 public:
-  explicit EStStatError(int code) : EStException(std::string()), ErrorCode(code) {}
-  int ErrorCode;
+  explicit EStStatError(StatErrorCode code) : EStException(std::string()), ErrorCode(code) {}
+  StatErrorCode ErrorCode;
 };
-
-enum StatErrorCode : int { seArgument = 171, seConvergence = 173 };
 
 class EFloatError : public EGeneralError {
 public:
@@ -53,6 +53,6 @@ public:
 };
 
 // Raises EStStatError carrying Code; never returns.
-[[noreturn]] void RaiseStatError(int Code);
+[[noreturn]] void RaiseStatError(StatErrorCode Code);
 
 } // namespace vezaza

@@ -44,11 +44,11 @@ float LogGamma(float X) {
   if (X <= 0)
     RaiseStatError(seArgument);
   double y = X;
-  double tmp = X + 5.5L;
+  double tmp = static_cast<double>(X + 5.5L);
   tmp = fp::ToDouble(tmp - (X + 0.5L) * fp::Ln(tmp));
-  double ser = LanczosStart;
+  double ser = static_cast<double>(LanczosStart);
   for (double c : LanczosC) {
-    y = y + 1.0L;
+    y = static_cast<double>(y + 1.0L);
     ser = fp::ToDouble(ser + fp::Divide(c, y));
   }
   return fp::ToSingle(fp::Ln(fp::Divide(RootTwoPi * ser, X)) - tmp);
@@ -56,9 +56,9 @@ float LogGamma(float X) {
 
 float BetaFraction(float A, float B, float X) {
   const long double a = A, b = B, x = X;
-  const double qab = a + b;
-  const double qap = a + 1;
-  const double qam = a - 1;
+  const double qab = static_cast<double>(a + b);
+  const double qap = static_cast<double>(a + 1);
+  const double qam = static_cast<double>(a - 1);
   double c = 1;
   double d = AwayFromZero(1 - fp::Divide(qab * x, qap));
   d = fp::ToDouble(fp::Divide(1, d));
@@ -138,7 +138,7 @@ float GammaSeriesOf(TLogGammaOf &lnGammaA, float X) {
   double sum = fp::ToDouble(fp::Divide(1, A));
   double del = sum;
   for (int n = 1; n <= IterationLimit; ++n) {
-    ap = ap + 1.0L;
+    ap = static_cast<double>(ap + 1.0L);
     del = fp::ToDouble(fp::Divide(static_cast<long double>(del) * X, ap));
     sum = fp::ToDouble(static_cast<long double>(sum) + del);
     if (std::fabs(del) < std::fabs(sum) * Accuracy) {
@@ -151,13 +151,13 @@ float GammaSeriesOf(TLogGammaOf &lnGammaA, float X) {
 
 float GammaFractionOf(TLogGammaOf &lnGammaA, float X) {
   const float A = lnGammaA.A;
-  double b = X + 1.0L - A;
-  double c = Huge;
+  double b = static_cast<double>(X + 1.0L - A);
+  double c = static_cast<double>(Huge);
   double d = fp::ToDouble(fp::Divide(1, b));
   double h = d;
   for (int i = 1; i <= IterationLimit; ++i) {
-    const double an = -i * (i - static_cast<long double>(A));
-    b = b + 2.0L;
+    const double an = static_cast<double>(-i * (i - static_cast<long double>(A)));
+    b = static_cast<double>(b + 2.0L);
     d = AwayFromZero(static_cast<long double>(an) * d + b);
     c = AwayFromZero(b + fp::Divide(an, c));
     d = fp::ToDouble(fp::Divide(1, d));

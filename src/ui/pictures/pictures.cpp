@@ -32,19 +32,19 @@ struct RangeShape {
 // Indexed by range type 0..12: =, <, <=, >, >=, then A..B inside and outside with the
 // exclusive/inclusive ends in the order ExEx, ExIn, InEx, InIn.
 constexpr std::array<RangeShape, 13> RangeShapes{{
-    {Side::Point, true, false},
-    {Side::Lower, false, false},
-    {Side::Lower, true, false},
-    {Side::Upper, false, false},
-    {Side::Upper, true, false},
-    {Side::Inside, false, false},
-    {Side::Inside, false, true},
-    {Side::Inside, true, false},
-    {Side::Inside, true, true},
-    {Side::Outside, false, false},
-    {Side::Outside, false, true},
-    {Side::Outside, true, false},
-    {Side::Outside, true, true},
+    {.side = Side::Point, .withA = true, .withB = false},
+    {.side = Side::Lower, .withA = false, .withB = false},
+    {.side = Side::Lower, .withA = true, .withB = false},
+    {.side = Side::Upper, .withA = false, .withB = false},
+    {.side = Side::Upper, .withA = true, .withB = false},
+    {.side = Side::Inside, .withA = false, .withB = false},
+    {.side = Side::Inside, .withA = false, .withB = true},
+    {.side = Side::Inside, .withA = true, .withB = false},
+    {.side = Side::Inside, .withA = true, .withB = true},
+    {.side = Side::Outside, .withA = false, .withB = false},
+    {.side = Side::Outside, .withA = false, .withB = true},
+    {.side = Side::Outside, .withA = true, .withB = false},
+    {.side = Side::Outside, .withA = true, .withB = true},
 }};
 
 // The continuous pictures, one per range group: the side and the bounds in standard units.
@@ -54,11 +54,11 @@ struct DensityRange {
   qreal b;
 };
 constexpr std::array<DensityRange, 5> DensityRanges{{
-    {Side::Point, 0.5, 0},
-    {Side::Lower, 0.5, 0},
-    {Side::Upper, -0.5, 0},
-    {Side::Inside, -1.0, 1.0},
-    {Side::Outside, -1.2, 1.2},
+    {.side = Side::Point, .a = 0.5, .b = 0},
+    {.side = Side::Lower, .a = 0.5, .b = 0},
+    {.side = Side::Upper, .a = -0.5, .b = 0},
+    {.side = Side::Inside, .a = -1.0, .b = 1.0},
+    {.side = Side::Outside, .a = -1.2, .b = 1.2},
 }};
 
 constexpr int FirstDensity = 0, LastDensity = 4, FirstBars = 6, LastBars = 18;

@@ -91,7 +91,8 @@ QPushButton *Button(const char *name, const QString &caption, QWidget *parent) {
 
 } // namespace
 
-TStatListForm::TStatListForm(int listKind, int n, std::vector<std::string> rows, QWidget *parent)
+TStatListForm::TStatListForm(TListKind listKind, int n, std::vector<std::string> rows,
+                             QWidget *parent)
     : QDialog(parent), Kind(listKind), ListRows(std::move(rows)) {
   setObjectName(QStringLiteral("StatListForm"));
   setWindowTitle(QString::fromStdString(ListCaption(listKind, n)));
@@ -179,7 +180,8 @@ BuildUnderWaitWindow(const std::function<std::vector<std::string>()> &build) {
 
 void ShowStatList(int listKind, int n) {
   std::vector<std::string> rows = BuildUnderWaitWindow([&] { return BuildStatList(listKind, n); });
-  TStatListForm form(listKind, n, std::move(rows), QApplication::activeWindow());
+  TStatListForm form(static_cast<TListKind>(listKind), n, std::move(rows),
+                     QApplication::activeWindow());
   form.exec();
 }
 

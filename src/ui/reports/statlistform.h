@@ -4,6 +4,8 @@
 // modally.
 #pragma once
 
+#include "core/reports/statlistrows.h"
+
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -20,13 +22,14 @@ class TStatListForm : public QDialog {
   Q_OBJECT
 
 public:
-  TStatListForm(int listKind, int n, std::vector<std::string> rows, QWidget *parent = nullptr);
+  TStatListForm(TListKind listKind, int n, std::vector<std::string> rows,
+                QWidget *parent = nullptr);
 
   static constexpr int ClientWidth = 315;
   static constexpr int ClientHeight = 361;
   static constexpr int ListHeight = 324;
 
-  int ListKind() const { return Kind; }
+  TListKind ListKind() const { return Kind; }
 
 public slots:
   // Runs the list report ("Binomial Coefficients", "Factorials" or "Permutations").
@@ -39,7 +42,7 @@ protected:
 private:
   QTableView *CreateList();
 
-  int Kind;
+  TListKind Kind;
   std::vector<std::string> ListRows;
   QTableView *LB = nullptr;
   QPushButton *OKBtn = nullptr;

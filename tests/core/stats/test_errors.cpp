@@ -14,7 +14,7 @@ namespace {
 
 TEST(StatErrors, StatErrorCarriesOnlyItsCode) {
   try {
-    RaiseStatError(173);
+    RaiseStatError(seConvergence);
     FAIL() << "RaiseStatError returned";
   } catch (const EStException &e) {
     const auto *stat = dynamic_cast<const EStStatError *>(&e);
