@@ -3,7 +3,7 @@
 // the windows go to the xcb platform; without a display every test skips.
 #include "app/application.h"
 #include "harness/testenv.h"
-#include "e2e/modalscript.h"
+#include "harness/modaldriver.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,6 @@ int main(int argc, char **argv) {
   vezaza::PrepareProgram();
   // The tests end the main window and start it again in this one process.
   app.setQuitOnLastWindowClosed(false);
-  vezaza::e2e::InstallModalWatchdog(20000);
+  vezaza::test::InstallModalWatchdog(20000);
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 #include "e2e/program.h"
 
 #include "ui/controls/kvtedit.h"
-#include "e2e/modalscript.h"
+#include "harness/modaldriver.h"
 #include "ui/help/helpwindow.h"
 #include "core/prefs/preferenceset.h"
 #include "ui/prefs/settingsstore.h"
@@ -115,7 +115,7 @@ void TProgramTest::TearDown() {
   if (!OnXDisplay())
     return;
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window was left open";
-  CloseAllModalWindows();
+  test::CloseAllModalWindows();
   THelpWindow::DestroyInstance();
   form.reset();
 }
