@@ -1,6 +1,7 @@
 // The whole program on a real X server: the program's own application object and start-up,
 // then the tests, which start and end its main window. Under xvfb-run (the test command)
-// the windows go to the xcb platform; without a display every test skips.
+// the windows go to the xcb platform; without a display every test skips (fails when the tests
+// are strict, as under scripts/test).
 #include "app/application.h"
 #include "harness/testenv.h"
 #include "harness/modaldriver.h"
