@@ -490,6 +490,7 @@ TEST_P(CalculateRows, InverseRowsAgreeWithTheTruth) {
     if (!Runs(row.Reach))
       continue;
     std::unique_ptr<truth::TBigContinuous> d;
+    std::map<std::pair<Big, bool>, Big> quantiles; // many range types share a target
     const double precision = ClassicPrecision(row.D, Num(row.Mean), Num(row.SDev));
     for (int r = 1; r < RangeTypeCount; ++r)
       for (int fix : {feFixA, feFixB})
@@ -517,9 +518,14 @@ TEST_P(CalculateRows, InverseRowsAgreeWithTheTruth) {
             AnswerOf(o, what);
             const long double ours = c.s.AnswerValue; // as calculated, not as shown
             if (Tier() == tiHighPrecision) {
-              const Big expected = L <= U ? truth::BigQuantile(*d, L, false, ours)
-                                          : truth::BigQuantile(*d, U, true, ours);
-              truth::ExpectQuantile(ours, expected, what);
+              // The smaller tail keeps the 50 digits.
+              const auto target = L <= U ? std::pair(L, false) : std::pair(U, true);
+              auto known = quantiles.find(target);
+              if (known == quantiles.end()) {
+                const Big x = truth::BigQuantile(*d, target.first, target.second, ours);
+                known = quantiles.emplace(target, x).first;
+              }
+              truth::ExpectQuantile(ours, known->second, what);
             } else {
               const double miss = static_cast<double>(abs(d->Lower(Big(ours)) - L));
               EXPECT_LE(miss, precision) << what << " answer " << o.Text;
