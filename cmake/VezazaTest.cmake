@@ -2,7 +2,8 @@
 # One test executable, registered with CTest as one test. With QT the executable gets the
 # shared main that creates a QApplication (offscreen unless a display is set) and keeps
 # settings in a private temporary folder, and the label "gui"; without it the label "pure".
-# LABELS adds more ("slow", "e2e").
+# LABELS adds more: "slow" marks the tests that take seconds ("ctest -LE slow" leaves them out),
+# "e2e" the whole-program tests.
 function(vezaza_add_test name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})

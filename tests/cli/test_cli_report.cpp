@@ -1,6 +1,7 @@
 // vezaza-calc report writes the tables, the answer report and the lists as PDF files without
 // a display; the text read back with pdftotext shows every row and the known values.
 #include "harness/clirun.h"
+#include "harness/needs.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ namespace {
 class CliReport : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!RunProgram("pdftotext", {"-v"}).Started)
-      GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    VEZAZA_NEEDS(RunProgram("pdftotext", {"-v"}).Started,
+                 "pdftotext (poppler-utils) is not installed");
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
       unsetenv(name);
     char pattern[] = "/tmp/vezaza-report-XXXXXX";

@@ -1,9 +1,10 @@
 // The whole program on a real X server: the program's own application object and start-up,
 // then the tests, which start and end its main window. Under xvfb-run (the test command)
-// the windows go to the xcb platform; without a display every test skips.
+// the windows go to the xcb platform; without a display every test skips (fails when the tests
+// are strict, as under scripts/test).
 #include "app/application.h"
 #include "harness/testenv.h"
-#include "e2e/modalscript.h"
+#include "harness/modaldriver.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,6 @@ int main(int argc, char **argv) {
   vezaza::PrepareProgram();
   // The tests end the main window and start it again in this one process.
   app.setQuitOnLastWindowClosed(false);
-  vezaza::e2e::InstallModalWatchdog(20000);
+  vezaza::test::InstallModalWatchdog(20000);
   return RUN_ALL_TESTS();
 }

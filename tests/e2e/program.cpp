@@ -2,7 +2,8 @@
 
 #include "app/application.h"
 #include "ui/controls/kvtedit.h"
-#include "e2e/modalscript.h"
+#include "harness/modaldriver.h"
+#include "harness/needs.h"
 #include "ui/help/helpwindow.h"
 #include "core/prefs/preferenceset.h"
 #include "ui/prefs/settingsstore.h"
@@ -103,9 +104,8 @@ int InkedPixels(QWidget *widget) {
 }
 
 void TProgramTest::SetUp() {
-  if (!OnXDisplay())
-    GTEST_SKIP() << "No X display (DISPLAY is unset): the whole-program tests drive real "
-                    "windows and run under xvfb-run, as scripts/test does";
+  VEZAZA_NEEDS(OnXDisplay(), "No X display (DISPLAY is unset): the whole-program tests drive "
+                             "real windows and run under xvfb-run, as scripts/test does");
   // A first start: no stored settings, and the preference record as the process begins.
   SettingsStore("\\Software\\RIV Eravodevoza\\VOVErizu").EraseSection("");
   PreferenceSet() = EnhancedDefaults();
@@ -116,7 +116,7 @@ void TProgramTest::TearDown() {
   if (!OnXDisplay())
     return;
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window was left open";
-  CloseAllModalWindows();
+  test::CloseAllModalWindows();
   THelpWindow::DestroyInstance();
   form.reset();
 }

@@ -34,7 +34,8 @@ QString RunCalcTool(const QStringList &arguments);
 
 class TProgramTest : public ::testing::Test {
 protected:
-  // Skips without a display; otherwise starts the program on empty settings.
+  // Skips without a display (fails when the tests are strict); otherwise starts the program
+  // on empty settings.
   void SetUp() override;
   // Ends the program if a test left it running, and checks nothing was left open.
   void TearDown() override;

@@ -3,7 +3,7 @@
 // Alt+C or the menu, and the answer read from the window. Each answer must be the one
 // vezaza-calc gives for the same inputs and lie near the exact value of the distribution.
 #include "core/analysis/catalogue.h"
-#include "e2e/modalscript.h"
+#include "harness/modaldriver.h"
 #include "e2e/program.h"
 
 #include <QApplication>
@@ -18,6 +18,8 @@
 
 namespace vezaza::e2e {
 namespace {
+
+using test::TModalDriver;
 
 struct TAnalysisCase {
   const char *Name;
@@ -141,14 +143,14 @@ TEST_F(AnalysisTest, ErrorBoxKeepsThePreviousAnswer) {
                    QStringLiteral("--range"), QStringLiteral("1"), QStringLiteral("--sdev"),
                    QStringLiteral("0")});
   QString title, text;
-  TModalScript script;
-  script.Then<QMessageBox>("error box", [&](QMessageBox &box) {
+  TModalDriver driver;
+  driver.Then<QMessageBox>("error box", [&](QMessageBox &box) {
     title = box.windowTitle();
     text = box.text();
     QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
   });
   ClickButton("CalcBtn");
-  EXPECT_EQ(script.Finish(), QString());
+  EXPECT_EQ(driver.Finish(), "");
   EXPECT_EQ(title, QStringLiteral("DIV OZU Rerozeva"));
   EXPECT_EQ(QStringLiteral("exit 1: ") + text, expected);
   EXPECT_EQ(AnswerText(), previous);

@@ -2,7 +2,7 @@
 // confirmation, the about box, the read-me viewer and the help window.
 #include "core/numtext/colour.h"
 #include "ui/controls/qtcolour.h"
-#include "e2e/modalscript.h"
+#include "harness/modaldriver.h"
 #include "e2e/program.h"
 #include "ui/help/helptopics.h"
 #include "ui/help/helpwindow.h"
@@ -25,6 +25,8 @@
 namespace vezaza::e2e {
 namespace {
 
+using test::TModalDriver;
+
 using DialogsTest = TProgramTest;
 
 // In the preferences dialog: the heading colour maroon picked from its list and the flat
@@ -45,22 +47,22 @@ TEST_F(DialogsTest, PreferencesCancelPutsBackAndOkApplies) {
   ASSERT_EQ(flatShown(), before.FlatToolButtons);
   bool previewed = false;
   {
-    TModalScript script;
-    script.Then<TPrefForm>("preferences",
+    TModalDriver driver;
+    driver.Then<TPrefForm>("preferences",
                            [&](TPrefForm &p) { ChangeHeadingAndFlat(p, "CancelBtn", previewed); });
     ClickButton("OptBtn");
-    ASSERT_EQ(script.Finish(), QString());
+    ASSERT_EQ(driver.Finish(), "");
   }
   EXPECT_TRUE(previewed);
   EXPECT_EQ(PreferenceSet(), before);
   EXPECT_TRUE(headingShown().contains(ToQColor(before.HeadingColour).name()));
   EXPECT_EQ(flatShown(), before.FlatToolButtons);
   {
-    TModalScript script;
-    script.Then<TPrefForm>("preferences",
+    TModalDriver driver;
+    driver.Then<TPrefForm>("preferences",
                            [&](TPrefForm &p) { ChangeHeadingAndFlat(p, "OKBtn", previewed); });
     ClickMenu(QStringLiteral("&Options"), QStringLiteral("&Preferences"));
-    ASSERT_EQ(script.Finish(), QString());
+    ASSERT_EQ(driver.Finish(), "");
   }
   EXPECT_EQ(PreferenceSet().HeadingColour, clMaroon);
   EXPECT_EQ(PreferenceSet().FlatToolButtons, !before.FlatToolButtons);
@@ -72,14 +74,14 @@ TEST_F(DialogsTest, PreferencesCancelPutsBackAndOkApplies) {
 TEST_F(DialogsTest, DefaultSetsAskFirst) {
   for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
     QString title, text;
-    TModalScript script;
-    script.Then<QMessageBox>("confirmation", [&](QMessageBox &box) {
+    TModalDriver driver;
+    driver.Then<QMessageBox>("confirmation", [&](QMessageBox &box) {
       title = box.windowTitle();
       text = box.text();
       QTest::mouseClick(box.button(answer), Qt::LeftButton);
     });
     ClickButton("Def2Btn");
-    ASSERT_EQ(script.Finish(), QString());
+    ASSERT_EQ(driver.Finish(), "");
     EXPECT_EQ(title, QStringLiteral("Confirm"));
     EXPECT_EQ(text, QStringLiteral("Set Preferences to Conservative Defaults?"));
     EXPECT_EQ(PreferenceSet(),
@@ -91,15 +93,15 @@ TEST_F(DialogsTest, DefaultSetsAskFirst) {
 TEST_F(DialogsTest, AboutBoxClosesWithAltX) {
   bool openAfterPlainX = false;
   int result = -1;
-  TModalScript script;
-  script.Then<TAboutBox2>("about box", [&](TAboutBox2 &box) {
+  TModalDriver driver;
+  driver.Then<TAboutBox2>("about box", [&](TAboutBox2 &box) {
     QObject::connect(&box, &QDialog::finished, [&](int r) { result = r; });
     QTest::keyClick(KeyTarget(box), Qt::Key_X);
     openAfterPlainX = box.isVisible();
     QTest::keyClick(KeyTarget(box), Qt::Key_X, Qt::AltModifier);
   });
   ClickButton("AboutBtn");
-  ASSERT_EQ(script.Finish(), QString());
+  ASSERT_EQ(driver.Finish(), "");
   EXPECT_TRUE(openAfterPlainX);
   EXPECT_EQ(result, QDialog::Accepted);
 }
@@ -109,14 +111,14 @@ TEST_F(DialogsTest, ReadmeOpensInTheViewer) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << "Readme.Txt beside the program";
   const QString readme = QString::fromUtf8(file.readAll());
   QString title, shown;
-  TModalScript script;
-  script.Then<TTFViewForm>("viewer", [&](TTFViewForm &viewer) {
+  TModalDriver driver;
+  driver.Then<TTFViewForm>("viewer", [&](TTFViewForm &viewer) {
     title = viewer.windowTitle();
     shown = viewer.findChild<QPlainTextEdit *>("TF")->toPlainText();
     QTest::mouseClick(viewer.findChild<QPushButton *>("CloseBtn"), Qt::LeftButton);
   });
   ClickMenu(QStringLiteral("&Help"), QStringLiteral("&View Readme File"));
-  ASSERT_EQ(script.Finish(), QString());
+  ASSERT_EQ(driver.Finish(), "");
   EXPECT_EQ(title, QStringLiteral("README File"));
   EXPECT_EQ(shown.trimmed(), readme.trimmed());
 }

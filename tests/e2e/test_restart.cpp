@@ -3,7 +3,7 @@
 // shows the same preferences and toolbar places, read back from the settings file.
 #include "core/numtext/colour.h"
 #include "ui/controls/qtcolour.h"
-#include "e2e/modalscript.h"
+#include "harness/modaldriver.h"
 #include "e2e/program.h"
 #include "ui/prefs/colourpicker.h"
 #include "core/prefs/preferenceset.h"
@@ -24,6 +24,8 @@
 
 namespace vezaza::e2e {
 namespace {
+
+using test::TModalDriver;
 
 using RestartTest = TProgramTest;
 
@@ -53,8 +55,8 @@ void DragToBottom(QMainWindow &window, QToolBar &bar) {
 
 TEST_F(RestartTest, SecondStartShowsTheSavedPreferencesAndToolbarPlaces) {
   // First lifetime: preferences through the dialog, the toolbar dragged down.
-  TModalScript script;
-  script.Then<TPrefForm>("preferences", [](TPrefForm &prefs) {
+  TModalDriver driver;
+  driver.Then<TPrefForm>("preferences", [](TPrefForm &prefs) {
     auto *heading = prefs.findChild<TColourPicker *>("HeadingCB");
     PickFromList(heading, ColourEntry(heading, Green));
     QTest::mouseClick(prefs.findChild<QCheckBox *>("FlatCB"), Qt::LeftButton);
@@ -62,7 +64,7 @@ TEST_F(RestartTest, SecondStartShowsTheSavedPreferencesAndToolbarPlaces) {
     QTest::mouseClick(prefs.findChild<QPushButton *>("OKBtn"), Qt::LeftButton);
   });
   ClickButton("OptBtn");
-  ASSERT_EQ(script.Finish(), QString());
+  ASSERT_EQ(driver.Finish(), "");
   const TPreferenceSet chosen = PreferenceSet();
   ASSERT_EQ(chosen.HeadingColour, Green);
   ASSERT_FALSE(chosen.FlatToolButtons);

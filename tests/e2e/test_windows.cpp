@@ -3,7 +3,7 @@
 // the graph window that follows the answer.
 #include "ui/calculator/calcform.h"
 #include "ui/controls/kvtedit.h"
-#include "e2e/modalscript.h"
+#include "harness/modaldriver.h"
 #include "e2e/program.h"
 #include "ui/graph/graphwindow.h"
 #include "ui/reports/pageview.h"
@@ -27,6 +27,8 @@
 namespace vezaza::e2e {
 namespace {
 
+using test::TModalDriver;
+
 using WindowsTest = TProgramTest;
 
 // Each calculator button opens the calculator on its field: the keys are typed, Return
@@ -42,15 +44,15 @@ TEST_F(WindowsTest, CalculatorFromEachFieldHandsItsResultBack) {
   for (const auto &row : rows) {
     SCOPED_TRACE(row.Button);
     QString display;
-    TModalScript script;
-    script.Then<TDOREzuvForm>("calculator", [&](TDOREzuvForm &calc) {
+    TModalDriver driver;
+    driver.Then<TDOREzuvForm>("calculator", [&](TDOREzuvForm &calc) {
       QTest::keyClicks(KeyTarget(calc), QLatin1String(row.Keys));
       QTest::keyClick(KeyTarget(calc), Qt::Key_Return);
       display = calc.findChild<QLabel *>(QStringLiteral("ValueDisplay"))->text();
       QTest::keyClick(KeyTarget(calc), Qt::Key_Escape);
     });
     ClickButton(row.Button);
-    ASSERT_EQ(script.Finish(), QString());
+    ASSERT_EQ(driver.Finish(), "");
     QStringList keys{QStringLiteral("keys")};
     for (QChar ch : QString::fromLatin1(row.Keys))
       keys << QString(ch);
@@ -67,8 +69,8 @@ struct TListRun {
 
 // The real prompt takes N, the wait window shows while the list is built, the list window
 // shows the rows and closes with OK.
-TModalScript &ListScript(TModalScript &script, const char *n, TListRun &run) {
-  return script
+TModalDriver &ListSteps(TModalDriver &driver, const char *n, TListRun &run) {
+  return driver
       .Then<QInputDialog>("prompt",
                           [&run, n](QInputDialog &prompt) {
                             run.Caption = prompt.windowTitle();
@@ -92,10 +94,10 @@ TEST_F(WindowsTest, ListsAskForNAndShowTheRows) {
   SetWaitWindowObserver([&](TKVTWaitForm *, bool shown) { waitWindows += shown; });
   {
     TListRun run;
-    TModalScript script;
-    ListScript(script, "10", run);
+    TModalDriver driver;
+    ListSteps(driver, "10", run);
     ClickMenu(QStringLiteral("&Lists"), QStringLiteral("&Binomial Coefficients"));
-    ASSERT_EQ(script.Finish(), QString());
+    ASSERT_EQ(driver.Finish(), "");
     EXPECT_EQ(run.Caption, QStringLiteral("Binomial Coefficients"));
     EXPECT_EQ(run.Prompt, QStringLiteral("Up to N = "));
     EXPECT_EQ(run.Title, QStringLiteral("Binomial Coefficients for N = 10"));
@@ -104,10 +106,10 @@ TEST_F(WindowsTest, ListsAskForNAndShowTheRows) {
   }
   {
     TListRun run;
-    TModalScript script;
-    ListScript(script, "25", run);
+    TModalDriver driver;
+    ListSteps(driver, "25", run);
     KeyMenu(Qt::Key_L, Qt::Key_P); // Lists, Permutations
-    ASSERT_EQ(script.Finish(), QString());
+    ASSERT_EQ(driver.Finish(), "");
     EXPECT_EQ(run.Caption, QStringLiteral("Permuations"));
     EXPECT_EQ(run.Rows.size(), 26);
     EXPECT_EQ(run.Rows.join(QLatin1Char('\n')),
@@ -117,8 +119,8 @@ TEST_F(WindowsTest, ListsAskForNAndShowTheRows) {
   EXPECT_EQ(waitWindows, 2);
   // Beyond the counting functions' limit the warning shows and no list is built.
   QString warning;
-  TModalScript script;
-  script
+  TModalDriver driver;
+  driver
       .Then<QInputDialog>("prompt",
                           [](QInputDialog &prompt) {
                             QTest::keyClicks(prompt.findChild<QLineEdit *>(), "1548");
@@ -130,7 +132,7 @@ TEST_F(WindowsTest, ListsAskForNAndShowTheRows) {
         QTest::keyClick(KeyTarget(box), Qt::Key_Return);
       });
   KeyMenu(Qt::Key_L, Qt::Key_F); // Lists, Factorials
-  ASSERT_EQ(script.Finish(), QString());
+  ASSERT_EQ(driver.Finish(), "");
   EXPECT_EQ(warning, QLatin1String(ListLimitWarning));
 }
 
@@ -142,8 +144,8 @@ struct TPreviewRun {
 };
 
 // Chooses "Preview" in the setup window, looks at the pages and leaves with Done.
-TModalScript &PreviewScript(TModalScript &script, TPreviewRun &run) {
-  return script
+TModalDriver &PreviewSteps(TModalDriver &driver, TPreviewRun &run) {
+  return driver
       .Then<TKVTRPSetupForm>("setup",
                              [&run](TKVTRPSetupForm &setup) {
                                auto *preview = setup.findChild<QRadioButton *>("PreviewRB");
@@ -169,10 +171,10 @@ TEST_F(WindowsTest, AnswerReportAndTablesInThePreview) {
   ChooseRange(1);
   {
     TPreviewRun run;
-    TModalScript script;
-    PreviewScript(script, run);
+    TModalDriver driver;
+    PreviewSteps(driver, run);
     ClickButton("PrintBtn"); // calculates, then reports
-    ASSERT_EQ(script.Finish(), QString());
+    ASSERT_EQ(driver.Finish(), "");
     EXPECT_TRUE(run.PreviewChosen);
     EXPECT_EQ(run.Pages, 1);
     EXPECT_GT(run.Inked, 500) << "the page shows nothing";
@@ -185,10 +187,10 @@ TEST_F(WindowsTest, AnswerReportAndTablesInThePreview) {
   for (const auto &[table, pages] : tables) {
     SCOPED_TRACE(table);
     TPreviewRun run;
-    TModalScript script;
-    PreviewScript(script, run);
+    TModalDriver driver;
+    PreviewSteps(driver, run);
     ClickMenu(QStringLiteral("&Print"), QLatin1String(table), QStringLiteral("Print &Tables"));
-    ASSERT_EQ(script.Finish(), QString());
+    ASSERT_EQ(driver.Finish(), "");
     EXPECT_EQ(run.Pages, pages);
     EXPECT_EQ(run.PageAfterNext, pages > 1 ? 2 : 0);
     EXPECT_GT(run.Inked, 500);

@@ -1,6 +1,7 @@
 // The report run through injected hooks: titles, setup cancel, status texts and cancel
 // between pages, preview of the held pages; the pages a print run selects; and held pages
 // written to a PDF file and read back.
+#include "harness/needs.h"
 #include "print/pageframe.h"
 #include "print/render.h"
 #include "print/reporttestutil.h"
@@ -155,8 +156,7 @@ TEST(PrintRange, RangeOrSelectionChoosesThePages) {
 
 TEST(ReportPdf, HeldPagesWrittenToPdfReadBackAsText) {
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-  if (pdftotext.isEmpty())
-    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  VEZAZA_NEEDS(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is not installed");
   auto pages = GenerateReport(Pages(2), TPageGeometry{8.5, 11, 0, 0, 0, 0}, {}, nullptr);
   ASSERT_TRUE(pages);
   QTemporaryDir dir;

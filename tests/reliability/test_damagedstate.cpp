@@ -3,13 +3,13 @@
 // in a crash or an error box: what cannot be read keeps its default, what cannot be written
 // is let go without a word, and a document that cannot be shown says so in its own warning.
 #include "core/analysis/calculate_fixture.h"
+#include "harness/modaldriver.h"
 #include "ui/main/commandguard.h"
 #include "ui/main/pdfmainform.h"
 #include "ui/calculator/calcform.h"
 #include "ui/calculator/calcsettings.h"
 #include "ui/prefs/preferences.h"
 #include "reliability/damagedstate.h"
-#include "reliability/modaldriver.h"
 #include "core/system/sysinfo.h"
 #include "ui/support/textview.h"
 
@@ -193,14 +193,14 @@ protected:
       ShowTextFile(file, caption);
     };
     TPDFMainForm form(commands, PreferenceSet());
-    TModalDriver driver;
+    TModalDriver driver(30000);
     bool opened = false;
-    driver.Handle<TTFViewForm>([&](TTFViewForm &viewer) {
+    driver.Whenever<TTFViewForm>([&](TTFViewForm &viewer) {
       opened = true;
       viewer.reject();
     });
     form.ViewLicItemClick();
-    EXPECT_FALSE(driver.TimedOut);
+    EXPECT_EQ(driver.Finish(), "");
     return opened;
   }
 

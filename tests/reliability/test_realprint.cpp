@@ -5,10 +5,10 @@
 // after Printer was chosen, and one that starts after the program made its printer object.
 #include "core/analysis/analysisstate.h"
 #include "core/analysis/calculate_fixture.h"
+#include "harness/modaldriver.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/testseams.h"
 #include "reliability/cupsscheduler.h"
-#include "reliability/modaldriver.h"
 #include "print/answerreport.h"
 #include "ui/reports/previewform.h"
 #include "ui/reports/reportwindows.h"
@@ -48,7 +48,7 @@ struct TReportRun {
   bool PrinterOffered = false;
   bool PreviewShown = false;
   QStringList Windows;
-  bool TimedOut = false;
+  std::string ModalFailure; // a window that stayed open, closed by the driver
   qint64 Milliseconds = 0;
 };
 
@@ -89,8 +89,8 @@ protected:
   TReportRun Run(const QString &title, TPrintHandler handler, bool choosePrinter,
                  const std::function<void()> &beforeOk = {}) {
     TReportRun run;
-    TModalDriver driver;
-    driver.Handle<TKVTRPSetupForm>([&](TKVTRPSetupForm &form) {
+    TModalDriver driver(30000);
+    driver.Whenever<TKVTRPSetupForm>([&](TKVTRPSetupForm &form) {
       run.PrinterLabel = form.findChild<QLabel *>(QStringLiteral("PrinterLabel"))->text();
       auto *printer = form.findChild<QRadioButton *>(QStringLiteral("PrinterRB"));
       run.PrinterOffered = printer->isEnabled();
@@ -101,7 +101,7 @@ protected:
         beforeOk();
       QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
     });
-    driver.Handle<TKVTRPPreviewForm>([&](TKVTRPPreviewForm &form) {
+    driver.Whenever<TKVTRPPreviewForm>([&](TKVTRPPreviewForm &form) {
       run.PreviewShown = true;
       form.reject();
     });
@@ -110,7 +110,7 @@ protected:
     RunReport(title, std::move(handler));
     run.Milliseconds = clock.elapsed();
     run.Windows = driver.Opened;
-    run.TimedOut = driver.TimedOut;
+    run.ModalFailure = driver.Finish();
     return run;
   }
 
@@ -134,14 +134,14 @@ protected:
         << run.PrinterLabel.toStdString();
     EXPECT_TRUE(run.PrinterOffered);
     EXPECT_FALSE(run.PreviewShown);
-    EXPECT_FALSE(run.TimedOut) << run.Windows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(run.ModalFailure, "") << run.Windows.join(QLatin1Char(' ')).toStdString();
   }
 
   static void ExpectPreviewOnly(const TReportRun &run) {
     EXPECT_EQ(run.PrinterLabel, QStringLiteral("No printers installed!"));
     EXPECT_FALSE(run.PrinterOffered);
     EXPECT_TRUE(run.PreviewShown);
-    EXPECT_FALSE(run.TimedOut) << run.Windows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(run.ModalFailure, "") << run.Windows.join(QLatin1Char(' ')).toStdString();
     EXPECT_LT(run.Milliseconds, 10000);
   }
 
@@ -218,7 +218,7 @@ TEST_F(RealPrinting, SchedulerStoppedAfterPrinterWasChosenShowsThePreview) {
                              [] { Scheduler().Stop(); });
   EXPECT_TRUE(run.PrinterOffered);
   EXPECT_TRUE(run.PreviewShown);
-  EXPECT_FALSE(run.TimedOut);
+  EXPECT_EQ(run.ModalFailure, "");
   EXPECT_LT(run.Milliseconds, 10000);
 }
 

@@ -106,11 +106,35 @@ struct TOutcome {
   long double Value = 0;             // the answer's value afterwards
 };
 
+// The two ways Calculate answers: the classic library (double and single precision), and the
+// high-precision tier the preferences switch on.
+enum TTier { tiClassic, tiHighPrecision };
+
+inline const char *TierName(TTier tier) {
+  return tier == tiClassic ? "Classic" : "HighPrecision";
+}
+
+// A suite run once in each tier, the tier's name ending each test's name:
+//   INSTANTIATE_TEST_SUITE_P(Tiers, Suite, EveryTier(), TierParamName);
+class TieredTest : public ::testing::TestWithParam<TTier> {
+protected:
+  TTier Tier() const { return GetParam(); }
+};
+
+inline auto EveryTier() {
+  return ::testing::Values(tiClassic, tiHighPrecision);
+}
+
+inline std::string TierParamName(const ::testing::TestParamInfo<TTier> &info) {
+  return TierName(info.param);
+}
+
 class CalcState {
 public:
-  explicit CalcState(int decimals = 10) {
+  explicit CalcState(int decimals = 10, TTier tier = tiClassic) {
     s.Start();
     s.SetDecimals(decimals);
+    s.HighPrecision = tier == tiHighPrecision;
     s.OnErrorMessage = [this](const std::string &m) { messages_.push_back(m); };
   }
 
@@ -163,7 +187,7 @@ private:
 
 // Calculate by the high-precision tier.
 struct THighPrecision : CalcState {
-  explicit THighPrecision(int decimals = 10) : CalcState(decimals) { s.HighPrecision = true; }
+  explicit THighPrecision(int decimals = 10) : CalcState(decimals, tiHighPrecision) {}
 };
 
 // The answer of a run that must succeed; a failure is reported with the case's description.

@@ -1,7 +1,8 @@
 // The inputs Calculate refuses before it calls the statistics library, the library errors it
 // lets through, and the edge answers of the command: a failure is never shown as an answer,
 // an error box is never empty, and an error leaves the previous answer's value and text as
-// they were.
+// they were. The refusals and the ends of the inverse rows run in both tiers, each row with
+// what each tier says.
 #include "core/analysis/calculate_fixture.h"
 #include "core/stats/errors.h"
 
@@ -25,17 +26,21 @@ struct TRefusal {
   std::vector<int> Ranges;
   TInputs Bad;
   bool Pasted;
-  const char *Message;
+  // The message in each tier; nullptr where the tier answers or the row is not its concern.
+  const char *Classic, *HighPrecision;
 };
 
 // Each case first calculates a good answer, then changes the inputs and calculates again:
 // the command ends with the message and the answer stays as it was.
-void ExpectRefusals(const std::vector<TRefusal> &cases) {
-  for (const TRefusal &c : cases)
+void ExpectRefusals(TTier tier, const std::vector<TRefusal> &cases) {
+  for (const TRefusal &c : cases) {
+    const char *message = tier == tiClassic ? c.Classic : c.HighPrecision;
+    if (!message)
+      continue;
     for (int d : c.Distributions)
       for (int r : c.Ranges)
         for (int fix : {feFixA, feFixB}) {
-          CalcState state(7);
+          CalcState state(7, tier);
           state.Select(d, r, fix);
           state.Enter(GoodInputs(d, r));
           const TOutcome before = state.Run();
@@ -44,45 +49,57 @@ void ExpectRefusals(const std::vector<TRefusal> &cases) {
           state.Enter(c.Bad, c.Pasted);
           const TOutcome after = state.Run();
           EXPECT_TRUE(after.Threw) << what << " gave " << after.Text;
-          EXPECT_EQ(after.Error, c.Message) << what;
+          EXPECT_EQ(after.Error, message) << what;
           EXPECT_TRUE(after.Messages.empty()) << what;
           EXPECT_EQ(after.Text, before.Text) << what;
           EXPECT_EQ(after.Value, before.Value) << what;
         }
+  }
 }
 
-TEST(CalculateChecks, ParametersRefusedForEveryRangeType) {
+class CalculateTiers : public TieredTest {};
+
+INSTANTIATE_TEST_SUITE_P(Tiers, CalculateTiers, EveryTier(), TierParamName);
+
+// The classic tier takes a standard deviation within 1e-10 of 0, or one that is 0 as a 32-bit
+// float, as 0, and counts trials as unsigned; the high-precision tier refuses only what is
+// not positive, and a negative count of trials.
+TEST_P(CalculateTiers, ParametersRefusedForEveryRangeType) {
   const char *sd = "Standard Deviation must be > 0";
   const char *dof = "Degrees of Freedom must be > 0";
+  const char *trials = "Number of Trials cannot exceed 1547";
   const std::vector<int> normal = {dkNormal, dkInverseNormal};
   const std::vector<int> lognormal = {dkLogNormal, dkInverseLogNormal};
   const std::vector<int> counted = {dkStudentT, dkInverseStudentT, dkChiSquared,
                                     dkInverseChiSquared};
-  ExpectRefusals({
-      {normal, AllRanges(), {{}, "0", {}, {}}, false, sd},
-      {normal, AllRanges(), {{}, "-1", {}, {}}, false, sd},
-      // Zero within 1e-10, the library's own test.
-      {normal, AllRanges(), {{}, "0.00000000009", {}, {}}, true, sd},
-      {lognormal, AllRanges(), {{}, "0", {}, {}}, false, sd},
-      {lognormal, AllRanges(), {{}, "-2", {}, {}}, false, sd},
+  ExpectRefusals(Tier(), {
+      {normal, AllRanges(), {{}, "0", {}, {}}, false, sd, sd},
+      {normal, AllRanges(), {{}, "-1", {}, {}}, false, sd, sd},
+      // Zero within 1e-10, the classic library's own test.
+      {normal, AllRanges(), {{}, "0.00000000009", {}, {}}, true, sd, nullptr},
+      {lognormal, AllRanges(), {{}, "0", {}, {}}, false, sd, sd},
+      {lognormal, AllRanges(), {{}, "-2", {}, {}}, false, sd, sd},
       // 0 once rounded to a 32-bit float.
-      {lognormal, AllRanges(), {{}, "1e-50", {}, {}}, true, sd},
-      {{dkExponential}, AllRanges(), {"0", {}, {}, {}}, false, "Mean must be > 0"},
-      {{dkExponential}, AllRanges(), {"-2", {}, {}, {}}, false, "Mean must be > 0"},
-      {{dkPoisson}, AllRanges(), {"-2", {}, {}, {}}, false, "Mean must be >= 0"},
-      {counted, AllRanges(), {"0", {}, {}, {}}, false, dof},
-      {counted, AllRanges(), {"-3", {}, {}, {}}, false, dof},
-      // The count taken as unsigned, as the library takes it: -1 is far above the limit.
-      {{dkBinomial},
-       AllRanges(),
-       {{}, "1548", {}, {}},
-       false,
-       "Number of Trials cannot exceed 1547"},
-      {{dkBinomial}, AllRanges(), {{}, "-1", {}, {}}, false, "Number of Trials cannot exceed 1547"},
+      {lognormal, AllRanges(), {{}, "1e-50", {}, {}}, true, sd, nullptr},
+      {{dkExponential}, AllRanges(), {"0", {}, {}, {}}, false, "Mean must be > 0",
+       "Mean must be > 0"},
+      {{dkExponential}, AllRanges(), {"-2", {}, {}, {}}, false, "Mean must be > 0",
+       "Mean must be > 0"},
+      {{dkPoisson}, AllRanges(), {"-2", {}, {}, {}}, false, "Mean must be >= 0",
+       "Mean must be >= 0"},
+      {{dkPoisson}, AllRanges(), {"-1", {}, {}, {}}, false, "Mean must be >= 0",
+       "Mean must be >= 0"},
+      {counted, AllRanges(), {"0", {}, {}, {}}, false, dof, dof},
+      {counted, AllRanges(), {"-3", {}, {}, {}}, false, dof, dof},
+      {{dkBinomial}, AllRanges(), {{}, "1548", {}, {}}, false, trials, nullptr},
+      // The count taken as unsigned, as the classic library takes it: -1 is far above the
+      // limit.
+      {{dkBinomial}, AllRanges(), {{}, "-1", {}, {}}, false, trials,
+       "Number of Trials must be >= 0"},
       // A negative F count (pasted: the field takes no "-") would become four billion
       // degrees of freedom for the unsigned series.
-      {{dkF, dkInverseF}, AllRanges(), {"-7", {}, {}, {}}, true, dof},
-      {{dkF, dkInverseF}, AllRanges(), {{}, "-2", {}, {}}, true, dof},
+      {{dkF, dkInverseF}, AllRanges(), {"-7", {}, {}, {}}, true, dof, dof},
+      {{dkF, dkInverseF}, AllRanges(), {{}, "-2", {}, {}}, true, dof, dof},
   });
 }
 
@@ -112,137 +129,170 @@ TEST(CalculateChecks, LimitsThemselvesAreAccepted) {
 }
 
 TEST(CalculateChecks, ExponentialArithmeticFailureIsAnOverflowNotMinusOne) {
-  ExpectRefusals({{{dkExponential},
-                   {rtLess, rtGreater, rtInsideExEx, rtOutsideInIn},
-                   {"0.0000001", {}, "1e4930", "1e4931"},
-                   false,
-                   "Floating point overflow"}});
+  ExpectRefusals(tiClassic, {{{dkExponential},
+                              {rtLess, rtGreater, rtInsideExEx, rtOutsideInIn},
+                              {"0.0000001", {}, "1e4930", "1e4931"},
+                              false,
+                              "Floating point overflow",
+                              nullptr}});
 }
 
-// F and Inverse F keep the library's own errors for their degrees of freedom and bounds.
-TEST(CalculateChecks, FKeepsTheLibrarysErrors) {
+// F and Inverse F keep the classic library's own errors for their degrees of freedom and
+// bounds; the high-precision tier refuses a count of 0 first and a bound that is not a value
+// of F.
+TEST_P(CalculateTiers, FKeepsItsErrors) {
   const std::vector<int> forward = {rtLess, rtGreater, rtInsideInIn, rtOutsideExEx};
   const std::vector<int> oneBound = {rtLess, rtLessEqual, rtGreater, rtGreaterEqual};
   const std::vector<int> twoBounds = {rtInsideExEx, rtInsideInIn, rtOutsideExEx, rtOutsideInIn};
-  ExpectRefusals({
-      {{dkF}, forward, {"0", {}, {}, {}}, false, "Degrees of Freedom must be > 0"},
-      {{dkF}, forward, {{}, "0", {}, {}}, false, "Degrees of Freedom must be > 0"},
-      {{dkF}, forward, {"0", {}, "0", {}}, false, "F must be > 0"},
+  const char *dof = "Degrees of Freedom must be > 0";
+  const char *notF = "F must be > 0";
+  ExpectRefusals(Tier(), {
+      {{dkF}, forward, {"0", {}, {}, {}}, false, dof, dof},
+      {{dkF}, forward, {{}, "0", {}, {}}, false, dof, dof},
+      {{dkF}, forward, {"0", {}, "0", {}}, false, notF, dof},
+      {{dkF}, forward, {"5", "7", "0", {}}, false, notF, notF},
+      {{dkF}, {rtOutsideExEx}, {"5", "7", "-1", {}}, false, nullptr, notF},
+      // The point range answers 0 in the classic tier with nothing evaluated.
+      {{dkF}, {rtEqual}, {"5", "0", {}, {}}, false, nullptr, dof},
       {{dkInverseF},
        oneBound,
        {"0", {}, {}, {}},
        false,
-       "Calculation failed (error 171: argument out of range)"},
-      {{dkInverseF}, twoBounds, {{}, "0", {}, {}}, false, "Degrees of Freedom must be > 0"},
-      {{dkInverseF}, twoBounds, {{}, {}, {}, "0"}, false, "F must be > 0"},
+       "Calculation failed (error 171: argument out of range)",
+       dof},
+      {{dkInverseF}, {rtLess}, {"3", "0", {}, {}}, false, nullptr, dof},
+      {{dkInverseF}, twoBounds, {{}, "0", {}, {}}, false, dof, dof},
+      {{dkInverseF}, twoBounds, {{}, {}, {}, "0"}, false, notF, notF},
   });
 }
 
-// Errors for a bound outside the support stay as the library raises them, with a text.
+// Errors for a bound outside the support stay as the classic library raises them, with a
+// text (the high-precision tier answers such bounds).
 TEST(CalculateChecks, BoundsOutsideTheSupportKeepTheLibrarysErrors) {
   const char *argument = "Calculation failed (error 171: argument out of range)";
-  ExpectRefusals({
-      {{dkLogNormal}, {rtLess, rtInsideExEx}, {{}, {}, "0", {}}, false, argument},
-      {{dkLogNormal}, {rtOutsideInIn}, {{}, {}, "-1", {}}, false, argument},
-      {{dkChiSquared}, {rtGreater, rtInsideExIn}, {{}, {}, "-1", {}}, false, argument},
-      {{dkInverseLogNormal}, {rtInsideExEx, rtOutsideExEx}, {{}, {}, {}, "0"}, false, argument},
-      {{dkInverseChiSquared}, {rtInsideInEx, rtOutsideExIn}, {{}, {}, {}, "-2"}, false, argument},
-      {{dkPoisson},
-       {rtEqual},
-       {{}, {}, "1548", {}},
-       false,
-       "Factorial Calculation cannot exceed 1547"},
-  });
+  const char *factorial = "Factorial Calculation cannot exceed 1547";
+  ExpectRefusals(
+      tiClassic,
+      {
+          {{dkLogNormal}, {rtLess, rtInsideExEx}, {{}, {}, "0", {}}, false, argument, nullptr},
+          {{dkLogNormal}, {rtOutsideInIn}, {{}, {}, "-1", {}}, false, argument, nullptr},
+          {{dkChiSquared}, {rtGreater, rtInsideExIn}, {{}, {}, "-1", {}}, false, argument, nullptr},
+          {{dkInverseLogNormal},
+           {rtInsideExEx, rtOutsideExEx},
+           {{}, {}, {}, "0"},
+           false,
+           argument,
+           nullptr},
+          {{dkInverseChiSquared},
+           {rtInsideInEx, rtOutsideExIn},
+           {{}, {}, {}, "-2"},
+           false,
+           argument,
+           nullptr},
+          {{dkPoisson}, {rtEqual}, {{}, {}, "1548", {}}, false, factorial, nullptr},
+      });
 }
 
-TEST(CalculateChecks, InverseProbabilityOutsideZeroOneHasNoValue) {
+TEST_P(CalculateTiers, InverseProbabilityOutsideZeroOneHasNoValue) {
   const std::vector<int> inverses = {dkInverseNormal, dkInverseStudentT, dkInverseChiSquared,
                                      dkInverseF, dkInverseLogNormal};
   const char *none = "No value has this probability";
-  ExpectRefusals({
-      {inverses, AllRanges(), {{}, {}, "-0.1", {}}, false, none},
-      {inverses, AllRanges(), {{}, {}, "1.5", {}}, false, none},
+  ExpectRefusals(Tier(), {
+      {inverses, AllRanges(), {{}, {}, "-0.1", {}}, false, none, none},
+      {inverses, AllRanges(), {{}, {}, "1.5", {}}, false, none, none},
   });
 }
 
-// Targets a two-bound row hands on outside [0, 1]: the given end's tail leaves no room for p.
-TEST(CalculateChecks, InverseTargetOutsideZeroOneHasNoValue) {
-  struct Row {
-    int d, r, fix;
-    TInputs in;
-  } rows[] = {
-      // C + p = 0.84 + 0.9: a target above 1, which the inverse would have answered with 0.
-      {dkInverseNormal, rtInsideExEx, feFixA, {"0", "1", "0.9", "1"}},
-      {dkInverseNormal, rtInsideInIn, feFixB, {"0", "1", "0.9", "-1"}},
-      {dkInverseStudentT, rtInsideExEx, feFixA, {"10", {}, "0.9", "1"}},
-      {dkInverseStudentT, rtOutsideExEx, feFixB, {"10", {}, "0.2", "-1"}},
-      {dkInverseChiSquared, rtInsideExEx, feFixA, {"3", {}, "0.5", "5"}},
-      {dkInverseChiSquared, rtOutsideInIn, feFixA, {"3", {}, "0.1", "1"}},
-      {dkInverseF, rtOutsideInEx, feFixB, {"2", "10", "0.2", "0.4"}},
-      {dkInverseF, rtInsideExIn, feFixB, {"2", "10", "0.9", "2"}},
-      {dkInverseLogNormal, rtOutsideExEx, feFixA, {"0", "1", "0.5", "3.3"}},
-      {dkInverseLogNormal, rtInsideExEx, feFixB, {"0", "1", "0.5", "0.5"}},
-  };
-  for (const Row &row : rows) {
-    CalcState c(7);
-    const TOutcome o = c.Calculate(row.d, row.r, row.fix, row.in);
-    EXPECT_TRUE(o.Threw) << Describe(row.d, row.r, row.fix, row.in) << " gave " << o.Text;
-    EXPECT_EQ(o.Error, "No value has this probability") << Describe(row.d, row.r, row.fix, row.in);
-  }
-}
+// How an inverse row at an end of [0, 1] ends in a tier.
+enum TEnd {
+  NoValue,  // "No value has this probability"
+  Zero,     // the answer 0: shown as 0 to 7 decimals, exactly 0 in the high-precision tier
+  NotChecked,
+};
 
-// At the end where the answer is infinite there is no value; where the support stops the
-// answer is that end, 0. What counts is the probability that reaches the quantile search: the
-// 32-bit float for the single-precision inverses, the doubled tail for Student t.
-TEST(CalculateChecks, InverseTargetsAtTheEnds) {
-  struct Row {
-    int d, r;
-    TInputs typed, pasted;
-    const char *text; // nullptr: no value
-  } rows[] = {
-      {dkInverseNormal, rtLess, {"0", "1", "0", {}}, {}, nullptr},
-      {dkInverseNormal, rtLess, {"0", "1", "1", {}}, {}, nullptr},
-      {dkInverseNormal, rtGreater, {"0", "1", "0", {}}, {}, nullptr},
-      {dkInverseStudentT, rtLess, {"10", {}, "0", {}}, {}, nullptr},
-      {dkInverseStudentT, rtGreater, {"10", {}, "1", {}}, {}, nullptr},
-      {dkInverseStudentT, rtLess, {"10", {}, {}, {}}, {{}, {}, "1e-46", {}}, nullptr},
-      {dkInverseStudentT, rtLess, {"10", {}, "0.5", {}}, {}, "0.0000000"},
-      {dkInverseChiSquared, rtGreater, {"3", {}, "0", {}}, {}, nullptr},
-      {dkInverseChiSquared, rtLess, {"3", {}, "1", {}}, {}, nullptr},
-      {dkInverseChiSquared, rtGreater, {"3", {}, {}, {}}, {{}, {}, "1e-50", {}}, nullptr},
-      {dkInverseChiSquared, rtGreater, {"3", {}, "1", {}}, {}, "0.0000000"},
-      {dkInverseChiSquared, rtLess, {"3", {}, "0", {}}, {}, "0.0000000"},
-      {dkInverseF, rtGreater, {"2", "10", "0", {}}, {}, nullptr},
-      {dkInverseF, rtGreater, {"2", "10", "1", {}}, {}, "0.0000000"},
-      {dkInverseF, rtLess, {"2", "10", "0", {}}, {}, "0.0000000"},
-      {dkInverseLogNormal, rtLess, {"0", "1", "1", {}}, {}, nullptr},
-      {dkInverseLogNormal, rtLess, {"0", "1", {}, {}}, {{}, {}, "0.99999999999", {}}, nullptr},
-      {dkInverseLogNormal, rtLess, {"0", "1", "0", {}}, {}, "0.0000000"},
-      {dkInverseLogNormal, rtGreater, {"0", "1", "1", {}}, {}, "0.0000000"},
-      {dkInverseLogNormal, rtLess, {"0", "1", {}, {}}, {{}, {}, "1e-50", {}}, "0.0000000"},
+struct TEndRow {
+  int d, r, fix;
+  TInputs typed, pasted;
+  TEnd classic, high;
+};
+
+// At the end where the answer is infinite there is no value; where the support of a
+// distribution of positive values stops the answer is that end, 0; and a target beyond
+// [0, 1] that a two-bound row hands on has no value either (C + p = 0.84 + 0.9 in the first
+// of those, a target above 1, which the inverse would have answered with 0). What counts in
+// the classic tier is the probability that reaches the quantile search: the 32-bit float for
+// the single-precision inverses, the doubled tail for Student t; those rows are its own.
+TEST_P(CalculateTiers, InverseTargetsAtTheEnds) {
+  const std::vector<TEndRow> rows = {
+      {dkInverseNormal, rtLess, feFixA, {"0", "1", "0", {}}, {}, NoValue, NoValue},
+      {dkInverseNormal, rtLess, feFixA, {"0", "1", "1", {}}, {}, NoValue, NoValue},
+      {dkInverseNormal, rtGreater, feFixA, {"0", "1", "0", {}}, {}, NoValue, NoValue},
+      {dkInverseStudentT, rtLess, feFixA, {"10", {}, "0", {}}, {}, NoValue, NoValue},
+      {dkInverseStudentT, rtGreater, feFixA, {"10", {}, "1", {}}, {}, NoValue, NoValue},
+      {dkInverseStudentT, rtLess, feFixA, {"4", {}, "1", "0"}, {}, NoValue, NoValue},
+      {dkInverseStudentT, rtGreater, feFixA, {"1", {}, "0", "0"}, {}, NoValue, NoValue},
+      {dkInverseStudentT, rtLess, feFixA, {"10", {}, {}, {}}, {{}, {}, "1e-46", {}}, NoValue,
+       NotChecked},
+      {dkInverseStudentT, rtLess, feFixA, {"10", {}, "0.5", {}}, {}, Zero, Zero},
+      {dkInverseChiSquared, rtGreater, feFixA, {"3", {}, "0", {}}, {}, NoValue, NoValue},
+      {dkInverseChiSquared, rtLess, feFixA, {"3", {}, "1", {}}, {}, NoValue, NoValue},
+      {dkInverseChiSquared, rtGreater, feFixA, {"3", {}, {}, {}}, {{}, {}, "1e-50", {}}, NoValue,
+       NotChecked},
+      {dkInverseChiSquared, rtGreater, feFixA, {"3", {}, "1", {}}, {}, Zero, Zero},
+      {dkInverseChiSquared, rtLess, feFixA, {"3", {}, "0", {}}, {}, Zero, Zero},
+      {dkInverseF, rtGreater, feFixA, {"2", "10", "0", {}}, {}, NoValue, NoValue},
+      {dkInverseF, rtGreater, feFixA, {"3", "8", "0", "1"}, {}, NoValue, NoValue},
+      {dkInverseF, rtGreater, feFixA, {"2", "10", "1", {}}, {}, Zero, Zero},
+      {dkInverseF, rtLess, feFixA, {"2", "10", "0", {}}, {}, Zero, Zero},
+      {dkInverseF, rtLess, feFixA, {"3", "8", "0", "1"}, {}, Zero, Zero},
+      {dkInverseLogNormal, rtLess, feFixA, {"0", "1", "1", {}}, {}, NoValue, NoValue},
+      {dkInverseLogNormal, rtGreater, feFixA, {"0", "1", "0", "1"}, {}, NoValue, NoValue},
+      {dkInverseLogNormal, rtLess, feFixA, {"0", "1", {}, {}}, {{}, {}, "0.99999999999", {}},
+       NoValue, NotChecked},
+      {dkInverseLogNormal, rtLess, feFixA, {"0", "1", "0", {}}, {}, Zero, Zero},
+      {dkInverseLogNormal, rtGreater, feFixA, {"0", "1", "1", {}}, {}, Zero, Zero},
+      {dkInverseLogNormal, rtLess, feFixA, {"0", "1", {}, {}}, {{}, {}, "1e-50", {}}, Zero,
+       NotChecked},
+      // A two-bound problem whose solved end is the support's end: P(A < X < 0) = 0 gives 0.
+      {dkInverseChiSquared, rtInsideExEx, feFixB, {"3", {}, "0", "0"}, {}, Zero, Zero},
+      // Targets a two-bound row hands on outside [0, 1]: the given end's tail leaves no
+      // room for p.
+      {dkInverseNormal, rtInsideExEx, feFixA, {"0", "1", "0.9", "1"}, {}, NoValue, NoValue},
+      {dkInverseNormal, rtInsideInIn, feFixB, {"0", "1", "0.9", "-1"}, {}, NoValue, NoValue},
+      {dkInverseStudentT, rtInsideExEx, feFixA, {"10", {}, "0.9", "1"}, {}, NoValue, NoValue},
+      {dkInverseStudentT, rtOutsideExEx, feFixB, {"10", {}, "0.2", "-1"}, {}, NoValue, NoValue},
+      {dkInverseChiSquared, rtInsideExEx, feFixA, {"3", {}, "0.5", "5"}, {}, NoValue, NoValue},
+      {dkInverseChiSquared, rtOutsideInIn, feFixA, {"3", {}, "0.1", "1"}, {}, NoValue, NoValue},
+      {dkInverseChiSquared, rtOutsideExEx, feFixB, {"3", {}, "0.1", "0.5"}, {}, NoValue,
+       NoValue},
+      {dkInverseF, rtOutsideInEx, feFixB, {"2", "10", "0.2", "0.4"}, {}, NoValue, NoValue},
+      {dkInverseF, rtInsideExIn, feFixB, {"2", "10", "0.9", "2"}, {}, NoValue, NoValue},
+      {dkInverseLogNormal, rtOutsideExEx, feFixA, {"0", "1", "0.5", "3.3"}, {}, NoValue,
+       NoValue},
+      {dkInverseLogNormal, rtInsideExEx, feFixB, {"0", "1", "0.5", "0.5"}, {}, NoValue,
+       NoValue},
   };
-  for (const Row &row : rows) {
-    CalcState c(7);
-    c.Select(row.d, row.r);
+  for (const TEndRow &row : rows) {
+    const TEnd end = Tier() == tiClassic ? row.classic : row.high;
+    if (end == NotChecked)
+      continue;
+    CalcState c(7, Tier());
+    c.Select(row.d, row.r, row.fix);
     c.Enter(row.typed);
     c.Enter(row.pasted, true);
     const TOutcome o = c.Run();
-    const std::string what = Describe(row.d, row.r, feFixA, row.typed);
-    if (row.text) {
-      EXPECT_FALSE(o.Threw) << what << ": " << o.Error;
-      EXPECT_EQ(o.Text, row.text) << what;
-    } else {
-      EXPECT_EQ(o.Error, "No value has this probability") << what << " gave " << o.Text;
+    const std::string what = Describe(row.d, row.r, row.fix, row.typed);
+    if (end == NoValue) {
+      EXPECT_TRUE(o.Threw) << what << " gave " << o.Text;
+      EXPECT_EQ(o.Error, "No value has this probability") << what;
+      continue;
+    }
+    EXPECT_FALSE(o.Threw) << what << ": " << o.Error;
+    EXPECT_EQ(o.Text, "0.0000000") << what;
+    if (Tier() == tiHighPrecision) {
+      EXPECT_EQ(c.s.AnswerValue, 0) << what;
     }
   }
-}
-
-// A two-bound problem whose solved end is the support's end: P(A < X < 0) = 0 gives A = 0.
-TEST(CalculateChecks, TwoBoundTargetAtTheSupportEnd) {
-  CalcState c(7);
-  const TOutcome o = c.Calculate(dkInverseChiSquared, rtInsideExEx, feFixB, {"3", {}, "0", "0"});
-  EXPECT_FALSE(o.Threw) << o.Error;
-  EXPECT_EQ(o.Text, "0.0000000");
 }
 
 // A statistics error carries only its code; the report gives the box a text.
@@ -281,21 +331,22 @@ TEST(CalculateChecks, StatisticsErrorsKeepAnEmptyMessageButTheBoxHasText) {
 
 // "p must be in [0, 1]" is a box of its own: no error leaves the command, the answer is
 // emptied and not redisplayed. It comes before the check of the number of trials.
-TEST(CalculateChecks, BinomialProbabilityOutsideZeroOneEmptiesTheAnswer) {
+TEST_P(CalculateTiers, BinomialProbabilityOutsideZeroOneEmptiesTheAnswer) {
   for (const char *p : {"1.5", "-0.5"})
-    for (int r : AllRanges()) {
-      CalcState c(7);
-      c.Select(dkBinomial, r);
-      c.Enter(GoodInputs(dkBinomial, r));
-      ASSERT_FALSE(c.Run().Text.empty());
-      c.Enter({p, "2000", {}, {}});
-      const TOutcome o = c.Run();
-      EXPECT_FALSE(o.Threw) << o.Error;
-      EXPECT_EQ(o.Messages, std::vector<std::string>{"p must be in [0, 1]"});
-      EXPECT_EQ(o.Text, "") << "p " << p << " range " << r;
-      EXPECT_EQ(o.Value, 0);
-    }
-  CalcState c(7);
+    for (const char *n : {"10", "2000"})
+      for (int r : AllRanges()) {
+        CalcState c(7, Tier());
+        c.Select(dkBinomial, r);
+        c.Enter(GoodInputs(dkBinomial, r));
+        ASSERT_FALSE(c.Run().Text.empty());
+        c.Enter({p, n, {}, {}});
+        const TOutcome o = c.Run();
+        EXPECT_FALSE(o.Threw) << o.Error;
+        EXPECT_EQ(o.Messages, std::vector<std::string>{"p must be in [0, 1]"});
+        EXPECT_EQ(o.Text, "") << "p " << p << " n " << n << " range " << r;
+        EXPECT_EQ(o.Value, 0);
+      }
+  CalcState c(7, Tier());
   const TOutcome o = c.Calculate(dkBinomial, rtLess, feFixA, {"1", "10", "10", {}});
   EXPECT_TRUE(o.Messages.empty());
   EXPECT_EQ(o.Text, "0.0000000"); // with p = 1 the sums run: X is always 10

@@ -1,6 +1,6 @@
-// Calculate with high-precision answers: one state answering by either tier, the inputs that
-// are wrong in any tier and keep their messages, the ends of the inverse rows, bounds outside
-// a distribution's support, the classic limits that fall away, and the false-zero note.
+// Calculate with high-precision answers: one state answering by either tier, bounds outside a
+// distribution's support, the classic limits that fall away, and the false-zero note. The
+// refusals and the ends of the inverse rows run in both tiers with the classic checks.
 #include "core/analysis/calculate_fixture.h"
 #include "core/analysis/highprecision.h"
 #include "core/analysis/test_highprecision_truth.h"
@@ -15,8 +15,6 @@
 namespace vezaza::testing {
 namespace {
 
-constexpr const char *NoValue = "No value has this probability";
-
 TEST(HighPrecisionChecks, OneStateAnswersByEitherTier) {
   CalcState c(7);
   const TInputs in{"0", "1", "0.975", "0"};
@@ -26,98 +24,6 @@ TEST(HighPrecisionChecks, OneStateAnswersByEitherTier) {
   EXPECT_EQ(c.Calculate(dkInverseNormal, rtGreater, feFixA, in).Text, "-1.9599640");
   c.s.HighPrecision = false;
   EXPECT_EQ(c.Run().Text, "-1.9603949");
-}
-
-struct TRefusal {
-  int D, R, Fix;
-  TInputs In;
-  const char *Message;
-};
-
-TEST(HighPrecisionChecks, WrongInputsKeepTheirMessages) {
-  const char *sd = "Standard Deviation must be > 0";
-  const char *dof = "Degrees of Freedom must be > 0";
-  const std::vector<TRefusal> refusals = {
-      {dkNormal, rtLess, feFixA, {"0", "0", "1", "2"}, sd},
-      {dkNormal, rtEqual, feFixA, {"0", "-1", "1", "2"}, sd},
-      {dkInverseNormal, rtLess, feFixA, {"0", "0", "0.5", "0"}, sd},
-      {dkLogNormal, rtGreater, feFixA, {"0", "0", "1", "2"}, sd},
-      {dkInverseLogNormal, rtLess, feFixA, {"0", "-2", "0.5", "1"}, sd},
-      {dkExponential, rtLess, feFixA, {"0", {}, "1", "2"}, "Mean must be > 0"},
-      {dkStudentT, rtLess, feFixA, {"0", {}, "1", "2"}, dof},
-      {dkInverseStudentT, rtLess, feFixA, {"0", {}, "0.5", "0"}, dof},
-      {dkChiSquared, rtGreater, feFixA, {"-3", {}, "1", "2"}, dof},
-      {dkInverseChiSquared, rtEqual, feFixA, {"0", {}, "0.5", "1"}, dof},
-      {dkF, rtLess, feFixA, {"0", "5", "1", "2"}, dof},
-      {dkF, rtEqual, feFixA, {"5", "0", "1", "2"}, dof},
-      {dkInverseF, rtLess, feFixA, {"3", "0", "0.5", "1"}, dof},
-      {dkF, rtLess, feFixA, {"5", "7", "0", "2"}, "F must be > 0"},
-      {dkF, rtOutsideExEx, feFixA, {"5", "7", "-1", "2"}, "F must be > 0"},
-      {dkInverseF, rtInsideExEx, feFixB, {"5", "7", "0.2", "0"}, "F must be > 0"},
-      {dkInverseNormal, rtLess, feFixA, {"0", "1", "1.5", "0"}, NoValue},
-      {dkInverseChiSquared, rtGreater, feFixA, {"3", {}, "-0.1", "1"}, NoValue},
-      {dkPoisson, rtLess, feFixA, {"-1", {}, "2", "5"}, "Mean must be >= 0"},
-      {dkBinomial, rtLess, feFixA, {"0.5", "-1", "2", "5"}, "Number of Trials must be >= 0"},
-  };
-  THighPrecision c;
-  for (const TRefusal &r : refusals) {
-    const std::string what = Describe(r.D, r.R, r.Fix, r.In);
-    AnswerOf(c.Calculate(r.D, r.R, r.Fix, GoodInputs(r.D, r.R)), what);
-    const std::string before = c.s.Answer.Text();
-    c.Enter(r.In);
-    const TOutcome o = c.Run();
-    EXPECT_TRUE(o.Threw) << what;
-    EXPECT_EQ(o.Error, r.Message) << what;
-    EXPECT_EQ(o.Text, before) << what;
-  }
-}
-
-TEST(HighPrecisionChecks, BinomialProbabilityOutsideZeroOneEmptiesTheAnswer) {
-  THighPrecision c;
-  const TOutcome o = c.Calculate(dkBinomial, rtLess, feFixA, {"1.5", "10", "3", "6"});
-  EXPECT_FALSE(o.Threw);
-  EXPECT_EQ(o.Messages, std::vector<std::string>{"p must be in [0, 1]"});
-  EXPECT_EQ(o.Text, "");
-}
-
-// A target of 0 or 1 where the answer would be infinite has no value; where the support of a
-// distribution of positive values starts, the answer is that end, 0. A target beyond [0, 1]
-// has no value either.
-TEST(HighPrecisionChecks, EndsOfTheInverseRows) {
-  struct TEnd {
-    int D, R, Fix;
-    TInputs In;
-    bool Answered;
-  };
-  const std::vector<TEnd> ends = {
-      {dkInverseNormal, rtLess, feFixA, {"0", "1", "0", "0"}, false},
-      {dkInverseNormal, rtLess, feFixA, {"0", "1", "1", "0"}, false},
-      {dkInverseNormal, rtGreater, feFixA, {"0", "1", "0", "0"}, false},
-      {dkInverseStudentT, rtLess, feFixA, {"4", {}, "1", "0"}, false},
-      {dkInverseStudentT, rtGreater, feFixA, {"1", {}, "0", "0"}, false},
-      {dkInverseLogNormal, rtLess, feFixA, {"0", "1", "0", "1"}, true},
-      {dkInverseLogNormal, rtGreater, feFixA, {"0", "1", "1", "1"}, true},
-      {dkInverseLogNormal, rtGreater, feFixA, {"0", "1", "0", "1"}, false},
-      {dkInverseChiSquared, rtLess, feFixA, {"3", {}, "0", "1"}, true},
-      {dkInverseChiSquared, rtGreater, feFixA, {"3", {}, "1", "1"}, true},
-      {dkInverseChiSquared, rtGreater, feFixA, {"3", {}, "0", "1"}, false},
-      {dkInverseF, rtLess, feFixA, {"3", "8", "0", "1"}, true},
-      {dkInverseF, rtGreater, feFixA, {"3", "8", "0", "1"}, false},
-      {dkInverseNormal, rtInsideExEx, feFixA, {"0", "1", "0.9", "1"}, false},
-      {dkInverseChiSquared, rtOutsideExEx, feFixB, {"3", {}, "0.1", "0.5"}, false},
-  };
-  THighPrecision c;
-  for (const TEnd &e : ends) {
-    const std::string what = Describe(e.D, e.R, e.Fix, e.In);
-    const TOutcome o = c.Calculate(e.D, e.R, e.Fix, e.In);
-    if (e.Answered) {
-      AnswerOf(o, what);
-      EXPECT_EQ(c.s.AnswerValue, 0) << what;
-    } else {
-      EXPECT_TRUE(o.Threw) << what;
-      EXPECT_EQ(o.Error, NoValue) << what;
-    }
-  }
 }
 
 TEST(HighPrecisionChecks, BoundsBelowTheSupportHaveTheDistributionsProbabilities) {

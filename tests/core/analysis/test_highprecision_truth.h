@@ -1,4 +1,4 @@
-// The truth the high-precision tier is checked against: the same Boost.Math distributions in
+// The truth both tiers of Calculate are checked against: the same Boost.Math distributions in
 // 50-digit arithmetic (Boost.Multiprecision), for the parameters a state holds or given
 // directly, quantiles solved at 50 digits, and the comparisons the tests make.
 #pragma once

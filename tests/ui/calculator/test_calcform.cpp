@@ -3,6 +3,7 @@
 #include "ui/calculator/calcform.h"
 #include "ui/calculator/calcsettings.h"
 #include "ui/controls/kvtmessages.h"
+#include "harness/modaldriver.h"
 #include "ui/controls/testseams.h"
 #include "harness/separators.h"
 #include "core/prefs/preferenceset.h"
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 
 #include <functional>
@@ -70,14 +70,15 @@ protected:
   // Runs ShowCalculator with `act` working on the modal window once it is open.
   static bool Show(long double &value, std::function<void(TDOREzuvForm &)> act,
                    const std::string &caption = "") {
-    QTimer::singleShot(0, [act] {
-      auto *form = qobject_cast<TDOREzuvForm *>(QApplication::activeModalWidget());
-      ASSERT_NE(form, nullptr);
-      act(*form);
-      if (form->isVisible()) // a check failed before the window was closed
-        form->reject();
+    TModalDriver driver;
+    driver.Then<TDOREzuvForm>("calculator", [act](TDOREzuvForm &form) {
+      act(form);
+      if (form.isVisible()) // a check failed before the window was closed
+        form.reject();
     });
-    return ShowCalculator(caption, value);
+    const bool transferred = ShowCalculator(caption, value);
+    EXPECT_EQ(driver.Finish(), "");
+    return transferred;
   }
 
   struct TMessage {

@@ -5,6 +5,7 @@
 #include "ui/controls/localeinit.h"
 #include "ui/controls/testseams.h"
 #include "core/numtext/numtext.h"
+#include "harness/modaldriver.h"
 #include "harness/separators.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -119,44 +120,44 @@ TEST(Messages, RealBoxesTitlesAndButtons) {
   QApplication::setApplicationDisplayName("DIV OZU Rerozeva");
   QString title;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  const auto closeWith = [&](int key) {
-    QTimer::singleShot(0, [&, key] {
-      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      title = box->windowTitle();
-      icon = box->icon();
-      QTest::keyClick(box, static_cast<Qt::Key>(key));
+  // Shows a box and answers it with a key, noting its title and icon.
+  const auto answer = [&](int key, const std::function<bool()> &show) {
+    TModalDriver driver;
+    driver.Then<QMessageBox>("message box", [&, key](QMessageBox &box) {
+      title = box.windowTitle();
+      icon = box.icon();
+      QTest::keyClick(&box, static_cast<Qt::Key>(key));
     });
+    const bool result = show();
+    EXPECT_EQ(driver.Finish(), "");
+    return result;
   };
-  closeWith(Qt::Key_Escape);
-  EXPECT_FALSE(ConfirmMessage("Restore the defaults?"));
+  EXPECT_FALSE(answer(Qt::Key_Escape, [] { return ConfirmMessage("Restore the defaults?"); }));
   EXPECT_EQ(title, "Confirm");
   EXPECT_EQ(icon, QMessageBox::Question);
-  closeWith(Qt::Key_Y);
-  EXPECT_TRUE(ConfirmMessage("Restore the defaults?"));
-  closeWith(Qt::Key_Return);
-  EXPECT_TRUE(WarningMessage("Default Browser not found"));
+  EXPECT_TRUE(answer(Qt::Key_Y, [] { return ConfirmMessage("Restore the defaults?"); }));
+  EXPECT_TRUE(answer(Qt::Key_Return, [] { return WarningMessage("Default Browser not found"); }));
   EXPECT_EQ(title, "DIV OZU Rerozeva");
   EXPECT_EQ(icon, QMessageBox::Warning);
-  closeWith(Qt::Key_Return);
-  EXPECT_TRUE(ErrorMessage("Invalid floating point operation."));
+  EXPECT_TRUE(
+      answer(Qt::Key_Return, [] { return ErrorMessage("Invalid floating point operation."); }));
   EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
 TEST(Messages, RealIntegerPrompt) {
   THooks hooks;
   QString label, initial;
-  QTimer::singleShot(0, [&] {
-    auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    label = dialog->labelText();
-    initial = dialog->textValue();
-    dialog->setTextValue("1,547");
-    dialog->accept();
+  TModalDriver driver;
+  driver.Then<QInputDialog>("prompt", [&](QInputDialog &dialog) {
+    label = dialog.labelText();
+    initial = dialog.textValue();
+    dialog.setTextValue("1,547");
+    dialog.accept();
   });
   std::int32_t n = 25;
   TScopedSeparators sep(PointComma);
   EXPECT_TRUE(InputInteger("Factorials", "Enter N:", n));
+  EXPECT_EQ(driver.Finish(), "");
   EXPECT_EQ(label, "Enter N:");
   EXPECT_EQ(initial, "25");
   EXPECT_EQ(n, 1547);

@@ -1,6 +1,7 @@
 // The preferences dialog: its controls, loading from the record, the live preview of the
 // heading colour and the flat switches, the test box colours, Default 1 and 2, OK and Cancel,
 // context help, and the colour pickers' custom colours.
+#include "harness/modaldriver.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/controls/testseams.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -60,18 +60,17 @@ protected:
   static void Click(QWidget &form, const char *name) {
     Child<QAbstractButton>(form, name)->click();
   }
-  // Runs ShowPreferencesDialog with `act` working on the open dialog; `act` ends it.
+  // Runs ShowPreferencesDialog with `act` working on the open dialog, once it is the active
+  // window (focus events reach the controls then); `act` ends it.
   static void Show(std::function<void(TPrefForm &)> act) {
-    QTimer::singleShot(0, [act] {
-      auto *form = qobject_cast<TPrefForm *>(QApplication::activeModalWidget());
-      ASSERT_NE(form, nullptr);
-      // Focus events reach the controls once the dialog is the active window.
-      EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-      act(*form);
-      if (form->isVisible()) // a check failed before the dialog was closed
-        form->reject();
+    vezaza::test::TModalDriver driver;
+    driver.Then<TPrefForm>("preferences", [act](TPrefForm &form) {
+      act(form);
+      if (form.isVisible()) // a check failed before the dialog was closed
+        form.reject();
     });
     ShowPreferencesDialog(PreferenceSet());
+    EXPECT_EQ(driver.Finish(), "");
   }
   static void ShowActive(QWidget &form) {
     form.show();

@@ -1,6 +1,7 @@
 // The main window's report and list commands run their reports under the right titles, and
 // the report windows take the preferences when they open.
 #include "core/analysis/analysisstate.h"
+#include "harness/modaldriver.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/qtcolour.h"
 #include "core/prefs/preferenceset.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -78,15 +78,13 @@ TEST_F(MainReports, CommandsRunTheirReports) {
 
 TEST_F(MainReports, ShowStatListOpensTheListOfTheKind) {
   QString caption;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auto *form = qobject_cast<TStatListForm *>(QApplication::activeModalWidget())) {
-      caption = form->windowTitle();
-      form->accept();
-    }
+  vezaza::test::TModalDriver driver;
+  driver.Then<TStatListForm>("list window", [&](TStatListForm &form) {
+    caption = form.windowTitle();
+    form.accept();
   });
-  poll.start(5);
   ShowStatList(lkPermutations, 5);
+  EXPECT_EQ(driver.Finish(), "");
   EXPECT_EQ(caption, "Permutations for N = 5");
 }
 

@@ -1,6 +1,7 @@
 // The list commands on real windows: the wait window on screen during the build and closed
 // before the list window opens (also when the build fails), the list window's caption, rows,
 // columns and colours for N = 0, 5 and 1547, OK, Print, and minimising.
+#include "harness/modaldriver.h"
 #include "ui/controls/qtcolour.h"
 #include "core/prefs/preferenceset.h"
 #include "print/reporttestutil.h"
@@ -17,26 +18,11 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vezaza;
 
 namespace {
-
-// Calls act with the list window once it runs modally. The build runs first (and lets
-// timers run while it paints the wait window), so keep looking until the window is there.
-void WhenListShown(std::function<void(TStatListForm &)> act, int tries = 200) {
-  QTimer::singleShot(5, [act, tries] {
-    auto *form = qobject_cast<TStatListForm *>(QApplication::activeModalWidget());
-    if (form)
-      act(*form);
-    else if (tries > 0)
-      WhenListShown(act, tries - 1);
-    else
-      ADD_FAILURE() << "the list window never opened";
-  });
-}
 
 QString Cell(const QTableView &list, int row, int column) {
   return list.model()->index(row, column).data().toString();
@@ -97,7 +83,10 @@ TEST_F(ListCommand, WaitWindowDuringTheBuildThenTheListWindow) {
   for (const TListCase &c : cases) {
     SCOPED_TRACE(c.Caption);
     events.clear();
-    WhenListShown([&](TStatListForm &form) {
+    // The build runs first (and lets timers run while it paints the wait window); the driver
+    // waits for the list window.
+    vezaza::test::TModalDriver driver;
+    driver.Then<TStatListForm>("list window", [&](TStatListForm &form) {
       events.push_back("list shown");
       EXPECT_EQ(WaitWindow(), nullptr);
       EXPECT_EQ(form.windowTitle(), c.Caption);
@@ -115,6 +104,7 @@ TEST_F(ListCommand, WaitWindowDuringTheBuildThenTheListWindow) {
       form.findChild<QPushButton *>("OKBtn")->click();
     });
     c.Show(c.N);
+    EXPECT_EQ(driver.Finish(), "");
     EXPECT_EQ(events, (std::vector<std::string>{"wait shown", "wait closed", "list shown"}));
   }
 }

@@ -1,5 +1,6 @@
 // The text-file viewer: missing and unreadable files, the caption rule, the resizing rule,
 // and printing through the report system with the frame on every page.
+#include "harness/modaldriver.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/testseams.h"
 #include "print/pageframe.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdlib>
 
@@ -61,20 +61,16 @@ protected:
   static bool Show(const QString &path, const char *caption,
                    std::function<void(TTFViewForm &)> act = {}) {
     bool opened = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      auto *form = qobject_cast<TTFViewForm *>(QApplication::activeModalWidget());
-      if (!form)
-        return;
+    vezaza::test::TModalDriver driver;
+    driver.Whenever<TTFViewForm>([&](TTFViewForm &form) {
       opened = true;
       if (act)
-        act(*form);
-      if (form->isVisible())
-        form->reject();
+        act(form);
+      if (form.isVisible())
+        form.reject();
     });
-    timer.start(0);
     ShowTextFile(path.toStdString(), caption);
+    EXPECT_EQ(driver.Finish(), "");
     return opened;
   }
 

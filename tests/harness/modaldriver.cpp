@@ -1,14 +1,16 @@
-#include "e2e/modalscript.h"
+#include "harness/modaldriver.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
-namespace vezaza::e2e {
+namespace vezaza::test {
 
 namespace {
 
@@ -29,73 +31,93 @@ QString Describe(QWidget *w) {
 
 } // namespace
 
-TModalScript::TModalScript(int stepLimitMs) : stepLimitMs_(stepLimitMs) {
+TModalDriver::TModalDriver(int limitMs) : limitMs_(limitMs) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
   timer_.start(15);
-  sinceStep_.start();
+  quiet_.start();
 }
 
-TModalScript::~TModalScript() {
+TModalDriver::~TModalDriver() {
   timer_.stop();
 }
 
-void TModalScript::Poll() {
-  if (!failure_.isEmpty() || next_ >= steps_.size())
+void TModalDriver::Poll() {
+  if (!failure_.isEmpty())
     return;
-  const TStep &step = steps_[next_];
+  // A window that left the screen is handed on again when it opens again.
+  std::erase_if(seen_, [](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
   QWidget *w = QApplication::activeModalWidget();
-  if (sinceStep_.elapsed() > stepLimitMs_) {
-    Abort(QStringLiteral("step %1 (%2): its window did not open within %3 ms; open: %4")
-              .arg(next_ + 1)
-              .arg(QLatin1String(step.What))
-              .arg(stepLimitMs_)
-              .arg(Describe(w)));
-    return;
+  if (w != active_) {
+    active_ = w;
+    quiet_.restart();
   }
-  if (!w || w == last_ || !OnScreen(w))
-    return;
-  if (!step.Matches(w)) {
-    // A message box nobody asked for (an error report, say) ends the script at once.
-    if (qobject_cast<QMessageBox *>(w))
-      Abort(QStringLiteral("step %1 (%2): unexpected %3")
+  const bool waiting = next_ < steps_.size();
+  if (quiet_.elapsed() > limitMs_ && (waiting || w)) {
+    if (waiting)
+      Abort(QStringLiteral("step %1 (%2): its window did not open within %3 ms; open: %4")
                 .arg(next_ + 1)
-                .arg(QLatin1String(step.What))
+                .arg(QLatin1String(steps_[next_].What))
+                .arg(limitMs_)
+                .arg(Describe(w)));
+    else
+      Abort(QStringLiteral("a modal window stayed open for %1 ms: %2")
+                .arg(limitMs_)
                 .arg(Describe(w)));
     return;
   }
-  last_ = w;
-  ++next_;
+  if (!w || !OnScreen(w) || std::find(seen_.begin(), seen_.end(), w) != seen_.end())
+    return;
+  seen_.emplace_back(w);
+  quiet_.restart();
+  Opened << QString::fromLatin1(w->metaObject()->className());
+  if (waiting && w->inherits(steps_[next_].Class)) {
+    Hand(w, steps_[next_], QStringLiteral("step %1 (%2)")
+                               .arg(next_ + 1)
+                               .arg(QLatin1String(steps_[next_].What)));
+    ++next_;
+    return;
+  }
+  for (const TAction &action : standing_)
+    if (w->inherits(action.Class)) {
+      Hand(w, action, QLatin1String(action.What));
+      return;
+    }
+  // A message box nobody asked for (an error report, say) ends the run at once.
+  if (waiting && qobject_cast<QMessageBox *>(w))
+    Abort(QStringLiteral("step %1 (%2): unexpected %3")
+              .arg(next_ + 1)
+              .arg(QLatin1String(steps_[next_].What))
+              .arg(Describe(w)));
+}
+
+void TModalDriver::Hand(QWidget *w, const TAction &action, const QString &name) {
   ++running_;
-  sinceStep_.restart();
-  Acted << QString::fromLatin1(w->metaObject()->className());
-  const std::size_t index = next_ - 1;
-  QTimer::singleShot(0, &timer_, [this, index, window = QPointer<QWidget>(w)] {
+  QTimer::singleShot(0, &timer_, [this, name, act = action.Act, window = QPointer<QWidget>(w)] {
     if (window) {
       window->activateWindow();
       if (!QTest::qWaitForWindowActive(window, 3000))
-        failure_ = QStringLiteral("step %1 (%2): the window could not be activated")
-                       .arg(index + 1)
-                       .arg(QLatin1String(steps_[index].What));
+        Abort(QStringLiteral("%1: the window could not be activated").arg(name));
       else if (window)
-        steps_[index].Act(window);
+        act(window);
     }
+    quiet_.restart();
     --running_;
   });
 }
 
-void TModalScript::Abort(const QString &why) {
+void TModalDriver::Abort(const QString &why) {
   if (failure_.isEmpty())
     failure_ = why;
   CloseAllModalWindows();
 }
 
-QString TModalScript::Finish() {
+std::string TModalDriver::Finish() {
   const bool ended = QTest::qWaitFor(
       [this] {
         return !failure_.isEmpty() ||
                (next_ >= steps_.size() && running_ == 0 && !QApplication::activeModalWidget());
       },
-      stepLimitMs_ + 1000);
+      limitMs_ + 1000);
   if (!ended)
     Abort(QStringLiteral("after step %1 of %2 a window stayed open: %3")
               .arg(next_)
@@ -104,7 +126,7 @@ QString TModalScript::Finish() {
   timer_.stop();
   if (!failure_.isEmpty())
     (void)QTest::qWaitFor([this] { return running_ == 0; }, 3000);
-  return failure_;
+  return failure_.toStdString();
 }
 
 void CloseAllModalWindows() {
@@ -145,4 +167,4 @@ void InstallModalWatchdog(int limitMs) {
   timer->start(200);
 }
 
-} // namespace vezaza::e2e
+} // namespace vezaza::test
