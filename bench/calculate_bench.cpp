@@ -3,8 +3,8 @@
 // takes), Poisson sums reaching 1547 terms and the binomial with 1547 trials. Each benchmark
 // lays the state out once, as a user would, and then times Calculate alone (reading the
 // fields, the library calls and the redisplay of the answer).
-#include "core/analysis/analysisstate.h"
 #include "benchmain.h"
+#include "core/analysis/analysisstate.h"
 
 #include <array>
 #include <string>

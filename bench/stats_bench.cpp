@@ -273,8 +273,7 @@ template <class R, class... A> constexpr std::size_t ArityOf(R (*)(A...)) {
 
 // Calls the function with each argument at x, converted to its parameter's type.
 template <class R, class... A, std::size_t... I>
-R CallAt(R (*function)(A...), const std::vector<TArg> &args, double x,
-         std::index_sequence<I...>) {
+R CallAt(R (*function)(A...), const std::vector<TArg> &args, double x, std::index_sequence<I...>) {
   return function(static_cast<A>(args[I].At(x))...);
 }
 template <class R, class... A>

@@ -41,9 +41,10 @@ public:
   // first beyond it); else up to 31 bytes, their count first.
   std::string Text() {
     static const char *const chosen[] = {
-        "1e4000",   "-1e4932", "abc",      "1,234.5",    "1e-4950",    "-0",  "",
-        "99999999999999999999999",         "0.000001",   "3.0000",     "1.1e4932",
-        "-1e-4940", "0.5",     "2147483647", "2147483648"};
+        "1e4000",   "-1e4932",    "abc",       "1,234.5",
+        "1e-4950",  "-0",         "",          "99999999999999999999999",
+        "0.000001", "3.0000",     "1.1e4932",  "-1e-4940",
+        "0.5",      "2147483647", "2147483648"};
     const std::uint8_t head = Byte();
     if (head & 0x20)
       return chosen[head % std::size(chosen)];
@@ -111,7 +112,7 @@ std::optional<std::string> Press(TCalcEngine &engine, int code, TKeyReader &in,
 // The failures an operator can pass on.
 bool OperatorFailure(const std::string &message) {
   for (const std::string &known : {std::string(DivisionByZeroText), EOverflow().Message(),
-                                  EInvalidOp().Message(), EZeroDivide().Message()})
+                                   EInvalidOp().Message(), EZeroDivide().Message()})
     if (message == known)
       return true;
   return false;

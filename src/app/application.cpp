@@ -1,10 +1,12 @@
 #include "app/application.h"
 
-#include "ui/main/commandguard.h"
-#include "ui/main/pdfmainform.h"
+#include "core/prefs/preferenceset.h"
+#include "core/system/sysinfo.h"
 #include "ui/calculator/calcform.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/localeinit.h"
+#include "ui/main/commandguard.h"
+#include "ui/main/pdfmainform.h"
 #include "ui/prefs/hints.h"
 #include "ui/prefs/prefform.h"
 #include "ui/prefs/settingsstore.h"
@@ -12,8 +14,6 @@
 #include "ui/reports/reportwindows.h"
 #include "ui/reports/statlistform.h"
 #include "ui/support/aboutbox.h"
-#include "core/prefs/preferenceset.h"
-#include "core/system/sysinfo.h"
 #include "ui/support/textview.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "cli/calcoptions.h"
 
-#include "core/analysis/errorreport.h"
 #include "cli/command.h"
+#include "core/analysis/errorreport.h"
 #include "core/reports/statlistrows.h"
 
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // prints the value display and the memory display on two lines. A failure passed on by a
 // right bracket is written to standard error (as the window reports it in an error box) and
 // the remaining keys run on from the cleared state, so the exit status stays 0.
+#include "cli/command.h"
 #include "core/calculator/engine.h"
 #include "core/calculator/keys.h"
-#include "cli/command.h"
 #include "core/stats/errors.h"
 
 #include <charconv>

@@ -3,12 +3,12 @@
 // display: without one it draws on Qt's offscreen platform.
 #include "cli/calcoptions.h"
 #include "cli/command.h"
+#include "core/system/sysinfo.h"
 #include "print/answerreport.h"
 #include "print/render.h"
 #include "print/repsys.h"
 #include "print/statlist.h"
 #include "print/stattables.h"
-#include "core/system/sysinfo.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -59,8 +59,7 @@ std::optional<TPrintHandler> AnswerHandler(const std::vector<std::string> &optio
   return [state](TReportCanvas &report) { PrintAnswerReport(report, *state); };
 }
 
-std::optional<TPrintHandler> ListHandler(TListKind kind,
-                                         const std::vector<std::string> &options) {
+std::optional<TPrintHandler> ListHandler(TListKind kind, const std::vector<std::string> &options) {
   if (options.size() != 2 || options[0] != "--n")
     throw UsageError{"the list reports take --n N"};
   const std::optional<int> n = ReadListN(options[1]);

@@ -3,8 +3,8 @@
 // starts as soon as fewer than two lines are left.
 #pragma once
 
-#include "print/canvas.h"
 #include "core/reports/statlistrows.h"
+#include "print/canvas.h"
 
 #include <QString>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "core/numtext/numtext.h"
 #include "core/reports/criticaltvalues.h"
-#include "print/pageframe.h"
 #include "core/stats/normal.h"
+#include "print/pageframe.h"
 
 #include <exception>
 

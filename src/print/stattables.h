@@ -3,8 +3,8 @@
 // library every time they are printed.
 #pragma once
 
-#include "print/canvas.h"
 #include "core/stats/gammabeta.h" // CriticalTProbabilities
+#include "print/canvas.h"
 
 namespace vezaza {
 

@@ -2,10 +2,10 @@
 // in the error box (with the full-stop rule) and the program goes on. The test program starts
 // as the program does, with PrepareProgram.
 #include "app/application.h"
-#include "ui/controls/kvtmessages.h"
-#include "ui/controls/testseams.h"
 #include "core/stats/errors.h"
 #include "harness/testenv.h"
+#include "ui/controls/kvtmessages.h"
+#include "ui/controls/testseams.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,10 @@
 // the windows go to the xcb platform; without a display every test skips (fails when the tests
 // are strict, as under scripts/test).
 #include "app/application.h"
-#include "harness/testenv.h"
 #include "harness/modaldriver.h"
+#include "harness/testenv.h"
 
 #include <gtest/gtest.h>
-
 
 #include <cstdlib>
 

@@ -1,11 +1,11 @@
 #include "e2e/program.h"
 
 #include "app/application.h"
-#include "ui/controls/kvtedit.h"
+#include "core/prefs/preferenceset.h"
 #include "harness/modaldriver.h"
 #include "harness/needs.h"
+#include "ui/controls/kvtedit.h"
 #include "ui/help/helpwindow.h"
-#include "core/prefs/preferenceset.h"
 #include "ui/prefs/settingsstore.h"
 
 #include <QAbstractButton>

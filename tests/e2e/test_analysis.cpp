@@ -3,8 +3,8 @@
 // Alt+C or the menu, and the answer read from the window. Each answer must be the one
 // vezaza-calc gives for the same inputs and lie near the exact value of the distribution.
 #include "core/analysis/catalogue.h"
-#include "harness/modaldriver.h"
 #include "e2e/program.h"
+#include "harness/modaldriver.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,16 +1,16 @@
 // The windows around the work: preferences with OK and Cancel, the default sets with their
 // confirmation, the about box, the read-me viewer and the help window.
 #include "core/numtext/colour.h"
-#include "ui/controls/qtcolour.h"
-#include "harness/modaldriver.h"
+#include "core/prefs/preferenceset.h"
+#include "core/system/sysinfo.h"
 #include "e2e/program.h"
+#include "harness/modaldriver.h"
+#include "ui/controls/qtcolour.h"
 #include "ui/help/helptopics.h"
 #include "ui/help/helpwindow.h"
 #include "ui/prefs/colourpicker.h"
-#include "core/prefs/preferenceset.h"
 #include "ui/prefs/prefform.h"
 #include "ui/support/aboutbox.h"
-#include "core/system/sysinfo.h"
 #include "ui/support/textview.h"
 
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 // the main toolbar to the bottom of the window, then leaves with Alt+F4; the second start
 // shows the same preferences and toolbar places, read back from the settings file.
 #include "core/numtext/colour.h"
-#include "ui/controls/qtcolour.h"
-#include "harness/modaldriver.h"
-#include "e2e/program.h"
-#include "ui/prefs/colourpicker.h"
 #include "core/prefs/preferenceset.h"
+#include "e2e/program.h"
+#include "harness/modaldriver.h"
+#include "ui/controls/qtcolour.h"
+#include "ui/prefs/colourpicker.h"
 #include "ui/prefs/prefform.h"
 #include "ui/prefs/settingsstore.h"
 

@@ -1,16 +1,16 @@
 // The windows the main window opens for work: the calculator beside each field, the three
 // lists through the real prompt, the reports through the setup window into the preview, and
 // the graph window that follows the answer.
+#include "core/reports/statlistrows.h"
+#include "e2e/program.h"
+#include "harness/modaldriver.h"
 #include "ui/calculator/calcform.h"
 #include "ui/controls/kvtedit.h"
-#include "harness/modaldriver.h"
-#include "e2e/program.h"
 #include "ui/graph/graphwindow.h"
 #include "ui/reports/pageview.h"
 #include "ui/reports/previewform.h"
 #include "ui/reports/setupform.h"
 #include "ui/reports/statlistform.h"
-#include "core/reports/statlistrows.h"
 #include "ui/reports/waitform.h"
 
 #include <QAbstractItemModel>

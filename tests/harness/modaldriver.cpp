@@ -71,9 +71,8 @@ void TModalDriver::Poll() {
   quiet_.restart();
   Opened << QString::fromLatin1(w->metaObject()->className());
   if (waiting && w->inherits(steps_[next_].Class)) {
-    Hand(w, steps_[next_], QStringLiteral("step %1 (%2)")
-                               .arg(next_ + 1)
-                               .arg(QLatin1String(steps_[next_].What)));
+    Hand(w, steps_[next_],
+         QStringLiteral("step %1 (%2)").arg(next_ + 1).arg(QLatin1String(steps_[next_].What)));
     ++next_;
     return;
   }

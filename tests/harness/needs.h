@@ -20,11 +20,11 @@ inline bool StrictTests() {
 
 // In a test or its SetUp: goes on only when `available` holds; otherwise ends the test as
 // skipped (failed when the tests are strict), saying what is missing.
-#define VEZAZA_NEEDS(available, what)                                                            \
-  do {                                                                                           \
-    if (!(available)) {                                                                          \
-      if (::vezaza::test::StrictTests())                                                         \
-        FAIL() << (what) << " (VEZAZA_STRICT_TESTS is set: every test must run)";                \
-      GTEST_SKIP() << (what);                                                                    \
-    }                                                                                            \
+#define VEZAZA_NEEDS(available, what)                                                              \
+  do {                                                                                             \
+    if (!(available)) {                                                                            \
+      if (::vezaza::test::StrictTests())                                                           \
+        FAIL() << (what) << " (VEZAZA_STRICT_TESTS is set: every test must run)";                  \
+      GTEST_SKIP() << (what);                                                                      \
+    }                                                                                              \
   } while (0)

@@ -1,8 +1,8 @@
 // The page frame: margins from unprintable borders, the heading and footer places, the page
 // number on each page, the body area and font it leaves, and the footer's date pattern.
+#include "core/system/sysinfo.h"
 #include "print/pageframe.h"
 #include "print/reporttestutil.h"
-#include "core/system/sysinfo.h"
 
 #include <gtest/gtest.h>
 

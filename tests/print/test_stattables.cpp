@@ -2,11 +2,11 @@
 // values, the column heads with their subscripts, and page breaks that repeat the full header
 // and never leave a heading row alone at the bottom of a page.
 #include "core/numtext/numtext.h"
+#include "core/stats/gammabeta.h"
 #include "print/pageframe.h"
 #include "print/reporttestutil.h"
 #include "print/repsys.h"
 #include "print/stattables.h"
-#include "core/stats/gammabeta.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // the files damaged as text, and every message box the program shows recorded.
 #pragma once
 
+#include "core/prefs/preferenceset.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/testseams.h"
-#include "core/prefs/preferenceset.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -3,12 +3,12 @@
 // junk, a file of random bytes. The window starts without a message box, each value it
 // cannot read keeps its default, every other value is read, and closing the window keeps the
 // settings it does not own.
+#include "reliability/damagedstate.h"
 #include "ui/main/pdfmainform.h"
 #include "ui/main/toolbarstore.h"
 #include "ui/prefs/preferences.h"
 #include "ui/prefs/prefform.h"
 #include "ui/prefs/settingsstore.h"
-#include "reliability/damagedstate.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

@@ -3,14 +3,14 @@
 // in a crash or an error box: what cannot be read keeps its default, what cannot be written
 // is let go without a word, and a document that cannot be shown says so in its own warning.
 #include "core/analysis/calculate_fixture.h"
+#include "core/system/sysinfo.h"
 #include "harness/modaldriver.h"
-#include "ui/main/commandguard.h"
-#include "ui/main/pdfmainform.h"
+#include "reliability/damagedstate.h"
 #include "ui/calculator/calcform.h"
 #include "ui/calculator/calcsettings.h"
+#include "ui/main/commandguard.h"
+#include "ui/main/pdfmainform.h"
 #include "ui/prefs/preferences.h"
-#include "reliability/damagedstate.h"
-#include "core/system/sysinfo.h"
 #include "ui/support/textview.h"
 
 #include <QDir>

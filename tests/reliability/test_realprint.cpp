@@ -6,14 +6,14 @@
 #include "core/analysis/analysisstate.h"
 #include "core/analysis/calculate_fixture.h"
 #include "harness/modaldriver.h"
+#include "print/answerreport.h"
+#include "print/stattables.h"
+#include "reliability/cupsscheduler.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/testseams.h"
-#include "reliability/cupsscheduler.h"
-#include "print/answerreport.h"
 #include "ui/reports/previewform.h"
 #include "ui/reports/reportwindows.h"
 #include "ui/reports/setupform.h"
-#include "print/stattables.h"
 
 #include <QElapsedTimer>
 #include <QFile>

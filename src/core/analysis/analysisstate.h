@@ -59,13 +59,13 @@ public:
   TKVTEdit3Model Answer;
 
   // Views of the labels and of the controls whose visibility the layout decides.
-  TControlView MeanLabel;   // "Mean (^m):"
-  TControlView SigmaLabel;  // "Standard Dev (^s):"
-  TControlView PLabel;      // alternative caption of Mean
-  TControlView NLabel;      // alternative caption of SDev
-  TControlView SDevField;   // SDev and StdDevCalcBtn
-  TControlView BField;      // B, LabelB and BCalcBtn
-  TControlView FixType;     // the " Fix End " group
+  TControlView MeanLabel;  // "Mean (^m):"
+  TControlView SigmaLabel; // "Standard Dev (^s):"
+  TControlView PLabel;     // alternative caption of Mean
+  TControlView NLabel;     // alternative caption of SDev
+  TControlView SDevField;  // SDev and StdDevCalcBtn
+  TControlView BField;     // B, LabelB and BCalcBtn
+  TControlView FixType;    // the " Fix End " group
   TControlView LabelA;
   TControlView LabelB;
   TControlView ResultLabel;

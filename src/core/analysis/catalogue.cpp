@@ -16,6 +16,7 @@ const char *const FixTypeHint = "When doing an Inverse Normal with A and B,\r\n"
 
 namespace {
 
+// clang-format off
 const std::array<std::string, DistributionCount> DistributionTexts = {
     "Normal Distribution",          "Inverse Normal Distribution",
     "Binomial Distribution",        "Poisson Distribution",
@@ -118,32 +119,46 @@ const TCaptionHint CapProbabilityArea{
     .Caption = "Probability :", .Hint = "The Probability which is the Area under the Curve"};
 const TCaptionHint CapProbabilityDiscrete{.Caption = "Probability :", .Hint = "The Probability"};
 
+// clang-format on
 } // namespace
 
-int RangeGroup(int rangeType) { return RangeGroups[Clamp(rangeType, RangeTypeCount)]; }
+int RangeGroup(int rangeType) {
+  return RangeGroups[Clamp(rangeType, RangeTypeCount)];
+}
 
 bool IsInverse(int d) {
   return d == dkInverseNormal || d == dkInverseStudentT || d == dkInverseChiSquared ||
          d == dkInverseF || d == dkInverseLogNormal;
 }
 
-bool IsDiscrete(int d) { return d == dkBinomial || d == dkPoisson; }
+bool IsDiscrete(int d) {
+  return d == dkBinomial || d == dkPoisson;
+}
 
-bool HasTwoBounds(int r) { return r >= rtInsideExEx && r <= rtOutsideInIn; }
+bool HasTwoBounds(int r) {
+  return r >= rtInsideExEx && r <= rtOutsideInIn;
+}
 
-const std::string &DistributionText(int d) { return DistributionTexts[Clamp(d, DistributionCount)]; }
+const std::string &DistributionText(int d) {
+  return DistributionTexts[Clamp(d, DistributionCount)];
+}
 
-const std::string &RangeCaption(int r) { return RangeCaptions[Clamp(r, RangeTypeCount)]; }
+const std::string &RangeCaption(int r) {
+  return RangeCaptions[Clamp(r, RangeTypeCount)];
+}
 
 int PictureIndexFor(int d, int r) {
   return IsDiscrete(d) ? Clamp(r, RangeTypeCount) + 6 : RangeGroup(r) - 1;
 }
 
-const TParameterLayout &ParameterLayout(int d) { return Layouts[Clamp(d, DistributionCount)]; }
+const TParameterLayout &ParameterLayout(int d) {
+  return Layouts[Clamp(d, DistributionCount)];
+}
 
 TBoundLabels BoundLabels(int d, int r, int fixEnd) {
   if (!IsInverse(d))
-    return {.LabelA = CapA, .LabelB = CapB,
+    return {.LabelA = CapA,
+            .LabelB = CapB,
             .ResultLabel = IsDiscrete(d) ? CapProbabilityDiscrete : CapProbabilityArea};
   if (!HasTwoBounds(r))
     return {.LabelA = CapProbabilityArea, .LabelB = CapB, .ResultLabel = CapA};

@@ -9,6 +9,7 @@
 
 namespace vezaza {
 
+// clang-format off
 enum TDistributionKind : int {
   dkNormal, dkInverseNormal, dkBinomial, dkPoisson, dkExponential, dkStudentT,
   dkInverseStudentT, dkChiSquared, dkInverseChiSquared, dkF, dkInverseF, dkLogNormal,
@@ -20,6 +21,7 @@ enum TRangeType : int {
   rtEqual, rtLess, rtLessEqual, rtGreater, rtGreaterEqual, rtInsideExEx, rtInsideExIn,
   rtInsideInEx, rtInsideInIn, rtOutsideExEx, rtOutsideExIn, rtOutsideInEx, rtOutsideInIn
 };
+// clang-format on
 inline constexpr int RangeTypeCount = 13;
 
 enum TFixEnd : int { feFixA, feFixB };

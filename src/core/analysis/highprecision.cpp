@@ -365,8 +365,7 @@ std::unique_ptr<TContinuous> Normal(Real mean, Real sd) {
 }
 
 std::unique_ptr<TContinuous> LogNormal(Real mean, Real sd) {
-  return std::make_unique<TBoostContinuous>(Guarded([&] { return TDist::LogNormal(mean, sd); }),
-                                            0);
+  return std::make_unique<TBoostContinuous>(Guarded([&] { return TDist::LogNormal(mean, sd); }), 0);
 }
 
 std::unique_ptr<TContinuous> Exponential(Real mean) {

@@ -94,8 +94,7 @@ TCharSet AllowedCharsFor(TEditType kind) {
   return set;
 }
 
-TKVTEdit3Model::TKVTEdit3Model()
-    : allowedChars_(AllowedCharsFor(etString)) {
+TKVTEdit3Model::TKVTEdit3Model() : allowedChars_(AllowedCharsFor(etString)) {
   ParseText();
 }
 

@@ -119,13 +119,11 @@ std::unique_ptr<TDistribution> Continuous(const TGraphInput &in, std::string &pr
   case dkInverseChiSquared:
     if (in.MeanCount < 1)
       return Refused(problem, DegreesProblem);
-    return Make(TDist::ChiSquared(in.MeanCount), 0, false,
-                in.MeanCount == 1);
+    return Make(TDist::ChiSquared(in.MeanCount), 0, false, in.MeanCount == 1);
   default:
     if (in.MeanCount < 1 || in.SDevCount < 1)
       return Refused(problem, DegreesProblem);
-    return Make(TDist::FisherF(in.MeanCount, in.SDevCount), 0, false,
-                in.MeanCount == 1);
+    return Make(TDist::FisherF(in.MeanCount, in.SDevCount), 0, false, in.MeanCount == 1);
   }
 }
 

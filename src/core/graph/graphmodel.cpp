@@ -4,8 +4,8 @@
 #include "core/analysis/catalogue.h"
 #include "core/analysis/highprecision.h"
 #include "core/edit/mathwalk.h"
-#include "core/numtext/numtext.h"
 #include "core/graph/graphdist.h"
+#include "core/numtext/numtext.h"
 
 #include <algorithm>
 #include <cmath>

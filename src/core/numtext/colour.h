@@ -12,13 +12,24 @@ using TColor = std::uint32_t;
 constexpr TColor RGBColour(unsigned r, unsigned g, unsigned b) {
   return (r & 0xFFu) | ((g & 0xFFu) << 8) | ((b & 0xFFu) << 16);
 }
-constexpr bool IsSystemColour(TColor c) { return (c & 0xFF000000u) == 0x80000000u; }
-constexpr unsigned SystemColourIndex(TColor c) { return c & 0xFFu; }
-constexpr unsigned RedOf(TColor c) { return c & 0xFFu; }
-constexpr unsigned GreenOf(TColor c) { return (c >> 8) & 0xFFu; }
-constexpr unsigned BlueOf(TColor c) { return (c >> 16) & 0xFFu; }
+constexpr bool IsSystemColour(TColor c) {
+  return (c & 0xFF000000u) == 0x80000000u;
+}
+constexpr unsigned SystemColourIndex(TColor c) {
+  return c & 0xFFu;
+}
+constexpr unsigned RedOf(TColor c) {
+  return c & 0xFFu;
+}
+constexpr unsigned GreenOf(TColor c) {
+  return (c >> 8) & 0xFFu;
+}
+constexpr unsigned BlueOf(TColor c) {
+  return (c >> 16) & 0xFFu;
+}
 
 // System colour indexes used by the program.
+// clang-format off
 enum : unsigned {
   sciScrollBar = 0, sciBackground = 1, sciActiveCaption = 2, sciInactiveCaption = 3,
   sciMenu = 4, sciWindow = 5, sciWindowFrame = 6, sciMenuText = 7, sciWindowText = 8,
@@ -27,12 +38,15 @@ enum : unsigned {
   sciGrayText = 17, sciBtnText = 18, sciInactiveCaptionText = 19, sciBtnHighlight = 20,
   sci3DDkShadow = 21, sci3DLight = 22, sciInfoText = 23, sciInfoBk = 24
 };
+// clang-format on
 
-constexpr TColor SystemColour(unsigned index) { return 0x80000000u | index; }
+constexpr TColor SystemColour(unsigned index) {
+  return 0x80000000u | index;
+}
 
-inline constexpr TColor clBtnFace = SystemColour(sciBtnFace);         // 0x8000000F
-inline constexpr TColor clWindow = SystemColour(sciWindow);           // 0x80000005
-inline constexpr TColor clHighlight = SystemColour(sciHighlight);     // 0x8000000D
+inline constexpr TColor clBtnFace = SystemColour(sciBtnFace);             // 0x8000000F
+inline constexpr TColor clWindow = SystemColour(sciWindow);               // 0x80000005
+inline constexpr TColor clHighlight = SystemColour(sciHighlight);         // 0x8000000D
 inline constexpr TColor clHighlightText = SystemColour(sciHighlightText); // 0x8000000E
 inline constexpr TColor clGrayText = SystemColour(sciGrayText);
 inline constexpr TColor clBtnShadow = SystemColour(sciBtnShadow);
@@ -43,7 +57,7 @@ inline constexpr TColor clInfoText = SystemColour(sciInfoText);
 inline constexpr TColor clWindowText = SystemColour(sciWindowText);
 
 inline constexpr TColor clBlack = 0x000000u;
-inline constexpr TColor clNavy = 0x800000u;   // 8388608
+inline constexpr TColor clNavy = 0x800000u; // 8388608
 inline constexpr TColor clMaroon = 0x000080u;
 inline constexpr TColor clWhite = 0xFFFFFFu;
 inline constexpr TColor clYellow = 0x00FFFFu;

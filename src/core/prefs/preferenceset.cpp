@@ -37,7 +37,9 @@ static void UseDefaults(TPreferenceSet &record, const TPreferenceSet &set) {
   record.HighPrecision = highPrecision;
 }
 
-void UseEnhancedDefaults(TPreferenceSet &record) { UseDefaults(record, EnhancedDefaults()); }
+void UseEnhancedDefaults(TPreferenceSet &record) {
+  UseDefaults(record, EnhancedDefaults());
+}
 
 void UseConservativeDefaults(TPreferenceSet &record) {
   UseDefaults(record, ConservativeDefaults());

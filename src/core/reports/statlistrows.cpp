@@ -17,7 +17,8 @@ struct TListText {
 
 const TListText &Texts(int kind) {
   static const TListText texts[] = {
-      {.Caption = "Binomial Coefficients for N = ", .Title = "Binomial Coefficients",
+      {.Caption = "Binomial Coefficients for N = ",
+       .Title = "Binomial Coefficients",
        .ValueHead = "Coefficient"},
       {.Caption = "Factorials up to N = ", .Title = "Factorials", .ValueHead = "Factorials"},
       {.Caption = "Permutations for N = ", .Title = "Permutations", .ValueHead = "Permutations"},

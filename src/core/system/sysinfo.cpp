@@ -30,7 +30,9 @@ std::string Trim(const std::string &s) {
 
 } // namespace
 
-const std::string &ProgramFolder() { return ProgramFolderValue(); }
+const std::string &ProgramFolder() {
+  return ProgramFolderValue();
+}
 
 void SetProgramFolder(const std::string &folder) {
   ProgramFolderValue() = folder;
@@ -38,9 +40,13 @@ void SetProgramFolder(const std::string &folder) {
     ProgramFolderValue() += '/';
 }
 
-const std::string &OwnerName() { return OwnerNameValue(); }
+const std::string &OwnerName() {
+  return OwnerNameValue();
+}
 
-void SetOwnerName(const std::string &name) { OwnerNameValue() = name; }
+void SetOwnerName(const std::string &name) {
+  OwnerNameValue() = name;
+}
 
 std::string ReadOwnerName() {
   const passwd *pw = getpwuid(getuid());
@@ -57,7 +63,9 @@ std::string ReadOwnerName() {
   return "(Unknown)";
 }
 
-std::string ReadOrganisationName() { return "(Unknown)"; }
+std::string ReadOrganisationName() {
+  return "(Unknown)";
+}
 
 std::optional<TMemoryStatus> ReadMemoryStatus() {
   std::ifstream in("/proc/meminfo");

@@ -6,11 +6,17 @@
 
 namespace vezaza {
 
-std::string GetProgramVersion() { return VEZAZA_VERSION; }
+std::string GetProgramVersion() {
+  return VEZAZA_VERSION;
+}
 
-std::string ProductName() { return VEZAZA_PRODUCT_NAME; }
+std::string ProductName() {
+  return VEZAZA_PRODUCT_NAME;
+}
 
-std::string LegalCopyright() { return VEZAZA_COPYRIGHT; }
+std::string LegalCopyright() {
+  return VEZAZA_COPYRIGHT;
+}
 
 std::string ProgramComments() {
   return "A calculator for probability distributions: the normal, binomial, Poisson, "

@@ -1,10 +1,10 @@
 #include "ui/calculator/calcform.h"
 
-#include "ui/calculator/calcsettings.h"
-#include "ui/controls/kvtmessages.h"
 #include "core/numtext/numtext.h"
 #include "core/prefs/preferenceset.h"
 #include "core/stats/errors.h"
+#include "ui/calculator/calcsettings.h"
+#include "ui/controls/kvtmessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The calculator window's controls: every button, both displays and the decimals box at
 // its place and size, with caption, hint and colour, made from one table.
-#include "ui/calculator/calcform.h"
-#include "ui/calculator/calcwidgets.h"
 #include "core/numtext/colour.h"
 #include "core/numtext/numtext.h"
+#include "ui/calculator/calcform.h"
+#include "ui/calculator/calcwidgets.h"
 #include "ui/controls/qtcolour.h"
 
 #include <QLabel>

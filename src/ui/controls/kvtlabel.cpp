@@ -1,8 +1,8 @@
 #include "ui/controls/kvtlabel.h"
 
 #include "core/edit/mathwalk.h"
-#include "ui/controls/qtcolour.h"
 #include "core/prefs/preferenceset.h"
+#include "ui/controls/qtcolour.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "ui/graph/graphwindow.h"
 
 #include "core/analysis/analysisstate.h"
+#include "core/graph/graphsvg.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/graph/graphpaint.h"
-#include "core/graph/graphsvg.h"
 #include "ui/prefs/preferences.h"
 #include "ui/prefs/settingsstore.h"
 

@@ -1,17 +1,17 @@
 // The main window's commands: Exit, Calculate, the default sets, help, and the commands that
 // open the program's other windows (lists, reports, preferences, text files, about box, the
 // calculator beside each field).
-#include "ui/main/commandguard.h"
 #include "core/analysis/highprecision.h"
-#include "ui/main/pdfmainform.h"
+#include "core/prefs/preferenceset.h"
+#include "core/reports/statlistrows.h"
+#include "core/system/sysinfo.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/graph/graphwindow.h"
 #include "ui/help/helpsystem.h"
 #include "ui/help/helptopics.h"
-#include "core/prefs/preferenceset.h"
-#include "core/reports/statlistrows.h"
-#include "core/system/sysinfo.h"
+#include "ui/main/commandguard.h"
+#include "ui/main/pdfmainform.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,23 +2,23 @@
 // the "KVT PDF Toolbar", the status bar, the preferences and the keys the window handles.
 #include "ui/main/pdfmainform.h"
 
-#include "ui/main/distributionbox.h"
-#include "ui/main/statusfields.h"
-#include "ui/main/toolbarstore.h"
-#include "ui/pictures/glyphs.h"
-#include "ui/pictures/pictures.h"
+#include "core/prefs/preferenceset.h"
+#include "core/reports/statlistrows.h"
+#include "core/system/sysinfo.h"
+#include "core/system/version.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/controls/windowplace.h"
 #include "ui/help/helpsystem.h"
 #include "ui/help/helptopics.h"
+#include "ui/main/distributionbox.h"
+#include "ui/main/statusfields.h"
+#include "ui/main/toolbarstore.h"
+#include "ui/pictures/glyphs.h"
+#include "ui/pictures/pictures.h"
 #include "ui/prefs/applyprefs.h"
 #include "ui/prefs/hints.h"
 #include "ui/prefs/preferences.h"
-#include "core/prefs/preferenceset.h"
-#include "core/reports/statlistrows.h"
-#include "core/system/sysinfo.h"
-#include "core/system/version.h"
 
 #include <QAction>
 #include <QGroupBox>

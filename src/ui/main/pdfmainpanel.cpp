@@ -2,14 +2,14 @@
 // math captions, the picture, the parameter and bound fields with their calculator buttons,
 // the decimal places, the Calculate button and the fixed-end group. Fixed places, as the
 // window has a fixed size.
-#include "ui/main/distributionbox.h"
-#include "ui/main/pdfmainform.h"
-#include "ui/pictures/glyphs.h"
-#include "ui/pictures/pictures.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/help/helpsystem.h"
 #include "ui/help/helptopics.h"
+#include "ui/main/distributionbox.h"
+#include "ui/main/pdfmainform.h"
+#include "ui/pictures/glyphs.h"
+#include "ui/pictures/pictures.h"
 #include "ui/prefs/applyprefs.h"
 
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 #include "ui/prefs/applyprefs.h"
 
+#include "core/prefs/preferenceset.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/qtcolour.h"
-#include "core/prefs/preferenceset.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -93,6 +93,8 @@ void ApplyHintState(int hintState) {
   StyleTips();
 }
 
-int HintMode() { return Mode(); }
+int HintMode() {
+  return Mode();
+}
 
 } // namespace vezaza

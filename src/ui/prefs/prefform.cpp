@@ -1,11 +1,11 @@
 #include "ui/prefs/prefform.h"
 
-#include "ui/pictures/glyphs.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/controls/windowplace.h"
 #include "ui/help/helpsystem.h"
 #include "ui/help/helptopics.h"
+#include "ui/pictures/glyphs.h"
 #include "ui/prefs/applyprefs.h"
 #include "ui/prefs/colourpicker.h"
 
@@ -52,8 +52,7 @@ TKVTLabel *PickerLabel(const char *caption) {
 
 } // namespace
 
-TPrefForm::TPrefForm(TPreferenceSet &record, QWidget *parent)
-    : QDialog(parent), record_(record) {
+TPrefForm::TPrefForm(TPreferenceSet &record, QWidget *parent) : QDialog(parent), record_(record) {
   setObjectName(QStringLiteral("PrefForm"));
   setWindowTitle(QStringLiteral("Preferences"));
   SetHelpContext(this, hcPreferences);

@@ -1,14 +1,14 @@
 #include "ui/reports/previewform.h"
 
+#include "core/numtext/numtext.h"
+#include "core/prefs/preferenceset.h"
+#include "print/render.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtmessages.h"
-#include "core/numtext/numtext.h"
 #include "ui/help/helpsystem.h"
 #include "ui/help/helptopics.h"
 #include "ui/prefs/applyprefs.h"
-#include "core/prefs/preferenceset.h"
 #include "ui/reports/pageview.h"
-#include "print/render.h"
 
 #include <QActionGroup>
 #include <QFileDialog>

@@ -1,10 +1,10 @@
 #include "ui/reports/setupform.h"
 
+#include "core/prefs/preferenceset.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/help/helpsystem.h"
 #include "ui/help/helptopics.h"
 #include "ui/prefs/applyprefs.h"
-#include "core/prefs/preferenceset.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

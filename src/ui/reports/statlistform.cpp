@@ -1,9 +1,9 @@
 #include "ui/reports/statlistform.h"
 
-#include "ui/controls/qtcolour.h"
 #include "core/prefs/preferenceset.h"
 #include "print/repsys.h"
 #include "print/statlist.h"
+#include "ui/controls/qtcolour.h"
 #include "ui/reports/waitform.h"
 
 #include <QAbstractTableModel>

@@ -1,9 +1,9 @@
 #include "ui/reports/waitform.h"
 
+#include "core/prefs/preferenceset.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/controls/windowplace.h"
-#include "core/prefs/preferenceset.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,15 +1,15 @@
 #include "ui/support/aboutbox.h"
 
-#include "ui/pictures/glyphs.h"
-#include "ui/pictures/pictures.h"
+#include "core/prefs/preferenceset.h"
+#include "core/system/systemfacts.h"
+#include "core/system/version.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/kvturl.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/controls/windowplace.h"
-#include "core/prefs/preferenceset.h"
-#include "core/system/systemfacts.h"
-#include "core/system/version.h"
+#include "ui/pictures/glyphs.h"
+#include "ui/pictures/pictures.h"
 
 #include <QCursor>
 #include <QFrame>

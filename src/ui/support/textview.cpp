@@ -1,9 +1,9 @@
 #include "ui/support/textview.h"
 
-#include "ui/controls/kvtmessages.h"
-#include "ui/controls/windowplace.h"
 #include "print/pageframe.h"
 #include "print/repsys.h"
+#include "ui/controls/kvtmessages.h"
+#include "ui/controls/windowplace.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -72,6 +72,7 @@ TEST_P(CalculateTiers, ParametersRefusedForEveryRangeType) {
   const std::vector<int> lognormal = {dkLogNormal, dkInverseLogNormal};
   const std::vector<int> counted = {dkStudentT, dkInverseStudentT, dkChiSquared,
                                     dkInverseChiSquared};
+  // clang-format off
   ExpectRefusals(Tier(), {
       {normal, AllRanges(), {{}, "0", {}, {}}, false, sd, sd},
       {normal, AllRanges(), {{}, "-1", {}, {}}, false, sd, sd},
@@ -101,6 +102,7 @@ TEST_P(CalculateTiers, ParametersRefusedForEveryRangeType) {
       {{dkF, dkInverseF}, AllRanges(), {"-7", {}, {}, {}}, true, dof, dof},
       {{dkF, dkInverseF}, AllRanges(), {{}, "-2", {}, {}}, true, dof, dof},
   });
+  // clang-format on
 }
 
 // Just inside the limits the same inputs are calculated.
@@ -146,6 +148,7 @@ TEST_P(CalculateTiers, FKeepsItsErrors) {
   const std::vector<int> twoBounds = {rtInsideExEx, rtInsideInIn, rtOutsideExEx, rtOutsideInIn};
   const char *dof = "Degrees of Freedom must be > 0";
   const char *notF = "F must be > 0";
+  // clang-format off
   ExpectRefusals(Tier(), {
       {{dkF}, forward, {"0", {}, {}, {}}, false, dof, dof},
       {{dkF}, forward, {{}, "0", {}, {}}, false, dof, dof},
@@ -164,6 +167,7 @@ TEST_P(CalculateTiers, FKeepsItsErrors) {
       {{dkInverseF}, twoBounds, {{}, "0", {}, {}}, false, dof, dof},
       {{dkInverseF}, twoBounds, {{}, {}, {}, "0"}, false, notF, notF},
   });
+  // clang-format on
 }
 
 // Errors for a bound outside the support stay as the classic library raises them, with a
@@ -197,16 +201,18 @@ TEST_P(CalculateTiers, InverseProbabilityOutsideZeroOneHasNoValue) {
   const std::vector<int> inverses = {dkInverseNormal, dkInverseStudentT, dkInverseChiSquared,
                                      dkInverseF, dkInverseLogNormal};
   const char *none = "No value has this probability";
+  // clang-format off
   ExpectRefusals(Tier(), {
       {inverses, AllRanges(), {{}, {}, "-0.1", {}}, false, none, none},
       {inverses, AllRanges(), {{}, {}, "1.5", {}}, false, none, none},
   });
+  // clang-format on
 }
 
 // How an inverse row at an end of [0, 1] ends in a tier.
 enum TEnd {
-  NoValue,  // "No value has this probability"
-  Zero,     // the answer 0: shown as 0 to 7 decimals, exactly 0 in the high-precision tier
+  NoValue, // "No value has this probability"
+  Zero,    // the answer 0: shown as 0 to 7 decimals, exactly 0 in the high-precision tier
   NotChecked,
 };
 
@@ -223,6 +229,7 @@ struct TEndRow {
 // the classic tier is the probability that reaches the quantile search: the 32-bit float for
 // the single-precision inverses, the doubled tail for Student t; those rows are its own.
 TEST_P(CalculateTiers, InverseTargetsAtTheEnds) {
+  // clang-format off
   const std::vector<TEndRow> rows = {
       {dkInverseNormal, rtLess, feFixA, {"0", "1", "0", {}}, {}, NoValue, NoValue},
       {dkInverseNormal, rtLess, feFixA, {"0", "1", "1", {}}, {}, NoValue, NoValue},
@@ -272,6 +279,7 @@ TEST_P(CalculateTiers, InverseTargetsAtTheEnds) {
       {dkInverseLogNormal, rtInsideExEx, feFixB, {"0", "1", "0.5", "0.5"}, {}, NoValue,
        NoValue},
   };
+  // clang-format on
   for (const TEndRow &row : rows) {
     const TEnd end = Tier() == tiClassic ? row.classic : row.high;
     if (end == NotChecked)

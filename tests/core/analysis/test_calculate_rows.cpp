@@ -537,11 +537,14 @@ TEST_P(CalculateRows, InverseRowsAgreeWithTheTruth) {
   for (const auto &[d, w] : worst)
     w.Print(Tier(), d);
   // Every range group, and both fixed ends of the two-bound groups, was reached.
-  for (int d : {dkInverseNormal, dkInverseStudentT, dkInverseChiSquared, dkInverseF,
-                dkInverseLogNormal})
-    for (const std::pair<int, int> key : {std::pair(rgLower, feFixA), {rgUpper, feFixA},
-                                          {rgInside, feFixA}, {rgInside, feFixB},
-                                          {rgOutside, feFixA}, {rgOutside, feFixB}})
+  for (int d :
+       {dkInverseNormal, dkInverseStudentT, dkInverseChiSquared, dkInverseF, dkInverseLogNormal})
+    for (const std::pair<int, int> key : {std::pair(rgLower, feFixA),
+                                          {rgUpper, feFixA},
+                                          {rgInside, feFixA},
+                                          {rgInside, feFixB},
+                                          {rgOutside, feFixA},
+                                          {rgOutside, feFixB}})
       EXPECT_GE(reached[d][key], 10)
           << DistributionText(d) << " group " << key.first << " fix " << key.second;
 }

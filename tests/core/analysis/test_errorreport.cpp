@@ -12,7 +12,7 @@ TEST(ErrorReport, FullStopRule) {
   EXPECT_EQ(ErrorReportText(EGeneralError("p must be in [0, 1]")), "p must be in [0, 1].");
   EXPECT_EQ(ErrorReportText(EGeneralError("File Not Found!")), "File Not Found!");
   EXPECT_EQ(ErrorReportText(EGeneralError("Done.")), "Done.");
-  EXPECT_EQ(WithFullStop("x-"), "x-"); // '-' sorts before '.'
+  EXPECT_EQ(WithFullStop("x-"), "x-");  // '-' sorts before '.'
   EXPECT_EQ(WithFullStop("x/"), "x/."); // '/' sorts after '.'
 }
 

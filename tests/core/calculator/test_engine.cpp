@@ -3,8 +3,8 @@
 #include "core/calculator/engine.h"
 #include "core/calculator/history.h"
 #include "core/calculator/keyrunner.h"
-#include "harness/separators.h"
 #include "core/stats/errors.h"
+#include "harness/separators.h"
 
 #include <gtest/gtest.h>
 

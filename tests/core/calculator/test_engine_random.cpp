@@ -4,9 +4,9 @@
 #include "core/calculator/engine.h"
 #include "core/calculator/keys.h"
 #include "core/numtext/numtext.h"
-#include "harness/separators.h"
-#include "fuzzchecks.h"
 #include "core/stats/errors.h"
+#include "fuzzchecks.h"
+#include "harness/separators.h"
 
 #include <gtest/gtest.h>
 

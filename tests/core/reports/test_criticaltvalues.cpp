@@ -52,14 +52,14 @@ TEST_P(CriticalTValues, EveryRowMatchesTheSerialSearch) {
     ExpectRow(values, GetParam().Backwards ? CriticalTRows + 1 - i : i);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Threads, CriticalTValues,
-    testing::Values(TThreadsCase{1, false}, TThreadsCase{2, false}, TThreadsCase{4, false},
-                    TThreadsCase{4, true}, TThreadsCase{0, false}),
-    [](const testing::TestParamInfo<TThreadsCase> &info) {
-      return std::to_string(info.param.Threads) + "Threads" +
-             (info.param.Backwards ? "LastRowFirst" : "InOrder");
-    });
+INSTANTIATE_TEST_SUITE_P(Threads, CriticalTValues,
+                         testing::Values(TThreadsCase{1, false}, TThreadsCase{2, false},
+                                         TThreadsCase{4, false}, TThreadsCase{4, true},
+                                         TThreadsCase{0, false}),
+                         [](const testing::TestParamInfo<TThreadsCase> &info) {
+                           return std::to_string(info.param.Threads) + "Threads" +
+                                  (info.param.Backwards ? "LastRowFirst" : "InOrder");
+                         });
 
 // A cancelled report drops the table after a few rows while helpers still hold later ones:
 // they finish those, take no more, and are joined; a new table starts afresh.

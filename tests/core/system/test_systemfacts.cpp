@@ -1,8 +1,8 @@
 // The about box's system-information text built from injected facts: the labels with their
 // tabs, kilobytes with the locale's thousands separator, the optional free-resources line, and
 // "(Unknown)" for facts the system would not give.
-#include "harness/separators.h"
 #include "core/system/systemfacts.h"
+#include "harness/separators.h"
 
 #include <gtest/gtest.h>
 

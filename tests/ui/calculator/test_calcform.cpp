@@ -1,12 +1,12 @@
 // The calculator window through real key and mouse events: the keyboard map, the result
 // rules of ShowCalculator, clipboard, history and the stored settings.
+#include "core/prefs/preferenceset.h"
+#include "harness/modaldriver.h"
+#include "harness/separators.h"
 #include "ui/calculator/calcform.h"
 #include "ui/calculator/calcsettings.h"
 #include "ui/controls/kvtmessages.h"
-#include "harness/modaldriver.h"
 #include "ui/controls/testseams.h"
-#include "harness/separators.h"
-#include "core/prefs/preferenceset.h"
 #include "ui/prefs/settingsstore.h"
 
 #include <gtest/gtest.h>

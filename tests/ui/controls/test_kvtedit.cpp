@@ -1,8 +1,8 @@
 // The edit widget with real key and focus events.
+#include "harness/separators.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/controls/testseams.h"
-#include "harness/separators.h"
 
 #include <gtest/gtest.h>
 

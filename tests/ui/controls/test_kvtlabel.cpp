@@ -1,7 +1,7 @@
 // The labels' looks, checked on their pixels, and the heading preset.
+#include "core/prefs/preferenceset.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/qtcolour.h"
-#include "core/prefs/preferenceset.h"
 
 #include <gtest/gtest.h>
 

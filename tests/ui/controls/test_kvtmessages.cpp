@@ -1,12 +1,12 @@
 // Message boxes and the integer prompt (through the test hooks and once through the real
 // dialogs), the address prefixes with the opener injected, and the locale separators.
+#include "core/numtext/numtext.h"
+#include "harness/modaldriver.h"
+#include "harness/separators.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/kvturl.h"
 #include "ui/controls/localeinit.h"
 #include "ui/controls/testseams.h"
-#include "core/numtext/numtext.h"
-#include "harness/modaldriver.h"
-#include "harness/separators.h"
 
 #include <gtest/gtest.h>
 

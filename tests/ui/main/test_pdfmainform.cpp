@@ -1,16 +1,16 @@
 // The main window through its real widgets: start-up state, layout changes, Calculate from
 // the button and the menu, errors, the default sets, context help, toolbar places, and the
 // commands and preference record the window is given.
-#include "ui/main/pdfmainform.h"
+#include "core/prefs/preferenceset.h"
+#include "core/reports/statlistrows.h"
+#include "core/system/sysinfo.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/testseams.h"
 #include "ui/help/helpsystem.h"
+#include "ui/main/pdfmainform.h"
 #include "ui/prefs/preferences.h"
-#include "core/prefs/preferenceset.h"
-#include "core/reports/statlistrows.h"
-#include "core/system/sysinfo.h"
 #include "ui/prefs/settingsstore.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The preference record's storage: default sets, the stored texts, and the lenient reading.
-#include "ui/prefs/preferences.h"
 #include "core/prefs/preferenceset.h"
+#include "ui/prefs/preferences.h"
 #include "ui/prefs/settingsstore.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +36,14 @@ TEST_F(PreferencesTest, FirstSaveWritesTheEnhancedSetAsDecimalTexts) {
   EXPECT_EQ(PreferenceSet(), EnhancedDefaults());
   SavePreferences(PreferenceSet(), Key);
   const std::pair<const char *, const char *> expected[] = {
-      {"Read Only Colour", "13417909"}, {"Heading Colour", "8388608"},
-      {"Pick List Colour", "12639424"}, {"Pick List Selection Colour", "8388608"},
-      {"Pick List Selection BG Colour", "15780518"}, {"Hint State", "2"},
-      {"Flat Tool Buttons", "1"},       {"Flat ComboBoxes", "1"}};
+      {"Read Only Colour", "13417909"},
+      {"Heading Colour", "8388608"},
+      {"Pick List Colour", "12639424"},
+      {"Pick List Selection Colour", "8388608"},
+      {"Pick List Selection BG Colour", "15780518"},
+      {"Hint State", "2"},
+      {"Flat Tool Buttons", "1"},
+      {"Flat ComboBoxes", "1"}};
   for (const auto &[name, text] : expected)
     EXPECT_EQ(Stored(name), text) << name;
 }

@@ -1,13 +1,13 @@
 // The preferences dialog: its controls, loading from the record, the live preview of the
 // heading colour and the flat switches, the test box colours, Default 1 and 2, OK and Cancel,
 // context help, and the colour pickers' custom colours.
+#include "core/prefs/preferenceset.h"
 #include "harness/modaldriver.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/controls/testseams.h"
 #include "ui/help/helpsystem.h"
 #include "ui/prefs/colourpicker.h"
-#include "core/prefs/preferenceset.h"
 #include "ui/prefs/prefform.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // The main window's report and list commands run their reports under the right titles, and
 // the report windows take the preferences when they open.
 #include "core/analysis/analysisstate.h"
+#include "core/prefs/preferenceset.h"
+#include "core/reports/statlistrows.h"
 #include "harness/modaldriver.h"
+#include "print/reporttestutil.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/qtcolour.h"
-#include "core/prefs/preferenceset.h"
 #include "ui/reports/mainreports.h"
 #include "ui/reports/previewform.h"
-#include "print/reporttestutil.h"
 #include "ui/reports/setupform.h"
 #include "ui/reports/statlistform.h"
-#include "core/reports/statlistrows.h"
 
 #include <QApplication>
 #include <QGroupBox>

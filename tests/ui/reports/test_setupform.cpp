@@ -1,8 +1,8 @@
 // The report setup window with and without printers (the printer list injected), in
 // destination mode and in print-range mode; and the status window's Cancel stopping a real
 // report run between pages.
-#include "ui/help/helpsystem.h"
 #include "print/pageframe.h"
+#include "ui/help/helpsystem.h"
 #include "ui/reports/setupform.h"
 #include "ui/reports/statusform.h"
 

@@ -1,13 +1,13 @@
 // The list commands on real windows: the wait window on screen during the build and closed
 // before the list window opens (also when the build fails), the list window's caption, rows,
 // columns and colours for N = 0, 5 and 1547, OK, Print, and minimising.
-#include "harness/modaldriver.h"
-#include "ui/controls/qtcolour.h"
 #include "core/prefs/preferenceset.h"
+#include "core/reports/statlistrows.h"
+#include "harness/modaldriver.h"
 #include "print/reporttestutil.h"
 #include "print/repsys.h"
+#include "ui/controls/qtcolour.h"
 #include "ui/reports/statlistform.h"
-#include "core/reports/statlistrows.h"
 #include "ui/reports/waitform.h"
 
 #include "ui/controls/kvtlabel.h"

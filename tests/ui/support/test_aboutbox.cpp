@@ -1,13 +1,13 @@
 // The about box as a window: its fields from the version strings and the preference record,
 // the system-information lines, the e-mail and web buttons with their refusals, and Alt+X.
+#include "core/prefs/preferenceset.h"
+#include "core/system/version.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/kvturl.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/controls/testseams.h"
-#include "core/prefs/preferenceset.h"
 #include "ui/support/aboutbox.h"
-#include "core/system/version.h"
 
 #include <gtest/gtest.h>
 

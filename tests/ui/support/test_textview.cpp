@@ -1,11 +1,11 @@
 // The text-file viewer: missing and unreadable files, the caption rule, the resizing rule,
 // and printing through the report system with the frame on every page.
 #include "harness/modaldriver.h"
-#include "ui/controls/kvtmessages.h"
-#include "ui/controls/testseams.h"
 #include "print/pageframe.h"
 #include "print/reporttestutil.h"
 #include "print/repsys.h"
+#include "ui/controls/kvtmessages.h"
+#include "ui/controls/testseams.h"
 #include "ui/support/textview.h"
 
 #include <gtest/gtest.h>
