@@ -130,6 +130,47 @@ TEST_F(AnalysisTest, DecimalPlacesRedisplayTheAnswer) {
   EXPECT_EQ(AnswerText(), RunCalcTool(ToolArguments(c, 9)));
 }
 
+// Return in Decimal Places changes nothing, and a new number of places never shows an answer
+// that was not calculated: keyboard only from the start (Tab to the range types, Down to
+// P(X < A), the values, Return after each), then the arrows after a change of distribution.
+TEST_F(AnalysisTest, DecimalPlacesNeverShowAnAnswerNotCalculated) {
+  auto *accuracy = Find<QSpinBox>("Accuracy");
+  Activate();
+  QWidget *focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  key(Qt::Key_Tab);
+  key(Qt::Key_Down);
+  key(Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+  key(Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+  key(Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.96"));
+  key(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), accuracy) << "Return moves on to Decimal Places";
+  EXPECT_EQ(form->State().RangeType, rtLess);
+  key(Qt::Key_Return);
+  EXPECT_EQ(AnswerText(), QString()) << "nothing was calculated";
+  EXPECT_EQ(accuracy->value(), 7);
+
+  // A calculated answer is left as it is by Return, and redisplayed by the arrows.
+  Calculate(false);
+  const QString answer = AnswerText();
+  ASSERT_EQ(answer, RunCalcTool(ToolArguments(Cases[0])));
+  accuracy->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_Return);
+  EXPECT_EQ(AnswerText(), answer);
+
+  // A new distribution clears the answer; the arrows then leave it empty.
+  ChooseDistributionByMouse(dkStudentT);
+  ASSERT_EQ(AnswerText(), QString());
+  QTest::mouseClick(accuracy, Qt::LeftButton, {},
+                    QPoint(accuracy->width() - 6, accuracy->height() / 4));
+  EXPECT_EQ(accuracy->value(), 8);
+  EXPECT_EQ(AnswerText(), QString());
+}
+
 // A failing calculation shows the real error box with the program's title; the previous
 // answer stays on display and the window goes on working.
 TEST_F(AnalysisTest, ErrorBoxKeepsThePreviousAnswer) {

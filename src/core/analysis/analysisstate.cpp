@@ -110,9 +110,14 @@ void AnalysisState::ApplyRangeLayout() {
 }
 
 void AnalysisState::SetDecimals(int n) {
+  // An answer that was cleared (or never calculated) stays empty: redisplaying it would show
+  // its held 0 as if it had been calculated.
+  const bool noAnswer = Answer.Text().empty();
   Decimals = n;
   for (TKVTEdit3Model *field : {&Mean, &SDev, &A, &B, &Answer})
     field->SetDecimals(n);
+  if (noAnswer)
+    Answer.SetText(std::string());
   Changed();
 }
 

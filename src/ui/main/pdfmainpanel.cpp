@@ -135,8 +135,10 @@ void TPDFMainForm::createPanel() {
   accuracy_->setToolTip(QString::fromLatin1(captions::AccuracyHint));
   accuracy_->setGeometry(sideX + (sideW - 64) / 2, 24, 64, 24);
   SetHelpContext(accuracy_, hcDecimalPlaces);
+  // The spin box also reports its value when Return is pressed in it, changed or not: only
+  // a real change of decimal places redisplays the fields.
   connect(accuracy_, &QSpinBox::valueChanged, this, [this](int n) {
-    if (!refreshing_)
+    if (!refreshing_ && n != state_.Decimals)
       state_.SetDecimals(n); // AccuracyChange
   });
 

@@ -107,7 +107,8 @@ TEST_F(AnalysisStateTest, DecimalsRedisplayEveryRealFieldIncludingTheAnswer) {
   EXPECT_EQ(s.Mean.Text(), "0.000");
   s.ClearAnswer();
   s.SetDecimals(2);
-  EXPECT_EQ(s.Answer.Text(), "0.00"); // an emptied answer holds 0
+  EXPECT_EQ(s.Answer.Text(), ""); // an emptied answer is not shown as 0
+  EXPECT_EQ(s.Mean.Text(), "0.00");
   s.SelectDistribution(dkBinomial);
   s.SDev.SetText("12");
   s.SetDecimals(5);
