@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 
 #include <algorithm>
@@ -82,10 +83,24 @@ void TKVTEdit3::inputMethodEvent(QInputMethodEvent *event) {
 // window is active or a context menu is open comes back without a new entry.
 void TKVTEdit3::focusInEvent(QFocusEvent *event) {
   QLineEdit::focusInEvent(event);
+  clickEntered_ = event->reason() == Qt::MouseFocusReason;
   if (entered_ || event->reason() == Qt::PopupFocusReason)
     return;
   entered_ = true;
   model_->FocusGained();
+}
+
+// The click that brought the focus in keeps the whole text selected, as entering by Tab does,
+// so that typing replaces it; the next click places the caret as usual.
+void TKVTEdit3::mousePressEvent(QMouseEvent *event) {
+  const bool entering = clickEntered_;
+  clickEntered_ = false;
+  if (entering && event->button() == Qt::LeftButton) {
+    selectAll();
+    event->accept();
+    return;
+  }
+  QLineEdit::mousePressEvent(event);
 }
 
 void TKVTEdit3::focusOutEvent(QFocusEvent *event) {

@@ -43,6 +43,7 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
   void inputMethodEvent(QInputMethodEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
 
 private:
@@ -65,6 +66,7 @@ private:
   bool binding_ = false;
   // Between entering the field and leaving it for another control of the window.
   bool entered_ = false;
+  bool clickEntered_ = false; // the focus came in with a mouse press not yet handled
 };
 
 } // namespace vezaza

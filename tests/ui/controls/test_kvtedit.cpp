@@ -66,6 +66,28 @@ TEST_F(EditWidget, TypedRealIsReformattedOnLeaving) {
   EXPECT_EQ(beeps, 0);
 }
 
+// The click that brings the focus into a field selects its whole text, as Tab does, so that
+// what is typed next replaces it; a second click places the caret.
+TEST_F(EditWidget, ClickIntoTheFieldSelectsItsTextAndASecondClickPlacesTheCaret) {
+  field->SetEditType(etReal);
+  field->SetDecimals(7);
+  const QPoint nearStart(4, field->height() / 2);
+  QTest::mouseClick(field, Qt::LeftButton, {}, nearStart);
+  ASSERT_TRUE(field->hasFocus());
+  EXPECT_EQ(field->selectedText(), "0.0000000");
+  QTest::keyClicks(field, "1");
+  EXPECT_EQ(field->text(), "1");
+  Leave();
+  EXPECT_EQ(field->text(), "1.0000000");
+
+  QTest::mouseClick(field, Qt::LeftButton, {}, nearStart);
+  EXPECT_EQ(field->selectedText(), "1.0000000");
+  QTest::qWait(QApplication::doubleClickInterval() + 100); // two clicks, not a double click
+  QTest::mouseClick(field, Qt::LeftButton, {}, nearStart);
+  EXPECT_FALSE(field->hasSelectedText());
+  EXPECT_EQ(field->cursorPosition(), 0);
+}
+
 TEST_F(EditWidget, RefusedKeysBeepAndAreSwallowed) {
   field->SetEditType(etPosReal);
   Enter(field);
