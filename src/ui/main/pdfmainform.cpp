@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
@@ -75,11 +76,16 @@ void TPDFMainForm::FormDestroy() {
 
 void TPDFMainForm::ApplyPreferences() {
   state_.HighPrecision = preferences_.HighPrecision;
+  // The hint style is an application style sheet, and a new style sheet gives every widget
+  // back the palette it had before: it goes first, so the colours below stay.
+  ApplyHintState(preferences_.HintState);
   ApplyPreferencesToChildren(mainToolBar_, preferences_);
   ApplyPreferencesToChildren(panel_, preferences_);
-  ApplyHintState(preferences_.HintState);
-  // The group's caption takes the colour with the panel; its radio buttons take it here.
-  SetCaptionColour(fixType_, ToQColor(preferences_.HeadingColour));
+  // The range captions sit in their group; the group's caption takes the colour with the
+  // panel, the Fix End items take it here.
+  ApplyPreferencesToChildren(pdfRange_, preferences_);
+  for (QRadioButton *item : {fixA_, fixB_})
+    SetCaptionColour(item, ToQColor(preferences_.HeadingColour));
 }
 
 namespace {

@@ -159,6 +159,8 @@ void TPDFMainForm::createPanel() {
   SetHelpContext(fixType_, hcFixEnd);
   fixA_ = new QRadioButton(QString::fromLatin1(captions::FixA), fixType_);
   fixB_ = new QRadioButton(QString::fromLatin1(captions::FixB), fixType_);
+  fixA_->setObjectName(QStringLiteral("FixA"));
+  fixB_->setObjectName(QStringLiteral("FixB"));
   fixA_->setGeometry(10, 24, 64, 20);
   fixB_->setGeometry(sideW / 2 + 4, 24, 64, 20);
   fixA_->setChecked(true);

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 namespace vezaza {
@@ -47,11 +48,22 @@ void SetPickListColours(QComboBox *box, TColor list, TColor selected, TColor sel
   QAbstractItemView *view = box->view();
   if (!view)
     return;
+  // The style's menu-like drawing of a drop-down list ignores the list's colours and the
+  // items' alignment; an item delegate draws both.
+  if (!qobject_cast<QStyledItemDelegate *>(box->itemDelegate()))
+    box->setItemDelegate(new QStyledItemDelegate(box));
   QPalette pal = view->palette();
   pal.setColor(QPalette::Base, ToQColor(list));
   pal.setColor(QPalette::HighlightedText, ToQColor(selected));
   pal.setColor(QPalette::Highlight, ToQColor(selectedBackground));
   view->setPalette(pal);
+  // The program's tool-tip rule makes every widget styled by a style sheet, which paints a
+  // list's background from a rule of its own rather than from the palette.
+  view->setStyleSheet(QStringLiteral("QAbstractItemView { background-color: %1; color: %2; "
+                                     "selection-color: %3; selection-background-color: %4; }"
+                                     "QAbstractItemView::item { padding: 2px 6px; }")
+                          .arg(ToQColor(list).name(), pal.color(QPalette::Text).name(),
+                               ToQColor(selected).name(), ToQColor(selectedBackground).name()));
 }
 
 void SetCaptionColour(QWidget *control, const QColor &colour) {

@@ -7,6 +7,7 @@
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/kvtmessages.h"
+#include "ui/controls/qtcolour.h"
 #include "ui/controls/testseams.h"
 #include "ui/help/helpsystem.h"
 #include "ui/main/pdfmainform.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -207,6 +209,71 @@ TEST_F(MainFormTest, DefaultSetCommandsAskFirst) {
   Find<QToolButton>("Def1Btn")->click();
   EXPECT_EQ(preferences, EnhancedDefaults());
   EXPECT_TRUE(Find<QToolButton>("PrintBtn")->autoRaise());
+}
+
+// Whether the widget, as painted now, shows any pixel of the colour.
+bool Shows(QWidget *w, const QColor &colour) {
+  const QImage image = w->grab().toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).rgb() == colour.rgb())
+        return true;
+  return false;
+}
+
+// A default set (and so any change of the record) shows at once on every control that takes
+// a colour from it: the headings, the thirteen range captions, the Fix End items, the field
+// captions, the answer's read-only colour and the distribution list's drop-down.
+TEST_F(MainFormTest, DefaultSetsRecolourTheWholeWindowAtOnce) {
+  Type("SDev", "1");
+  Type("A", "1.96");
+  ChooseRange(1);
+  Find<QPushButton>("CalcBtn")->click();
+  ASSERT_FALSE(AnswerText().empty());
+  QWidget *headings[] = {Find<QWidget>("KVTLabel1"), Find<QWidget>("KVTLabel2"),
+                         Find<QWidget>("LabelA"),    Find<QWidget>("ResultLabel"),
+                         Find<QWidget>("FixA"),      Find<QWidget>("FixB")};
+  std::vector<QWidget *> captions(std::begin(headings), std::end(headings));
+  for (int r = 0; r < 13; ++r)
+    captions.push_back(Find<QWidget>(QStringLiteral("RangeLabel%1").arg(r).toLatin1()));
+  auto *list = Find<QComboBox>("PDFType");
+  struct Set {
+    const char *button;
+    TPreferenceSet record;
+  };
+  for (const Set &set :
+       {Set{"Def2Btn", ConservativeDefaults()}, Set{"Def1Btn", EnhancedDefaults()}}) {
+    Find<QToolButton>(set.button)->click();
+    const QColor heading = ToQColor(set.record.HeadingColour);
+    for (QWidget *caption : captions)
+      EXPECT_TRUE(Shows(caption, heading))
+          << set.button << " " << caption->objectName().toStdString();
+    const QColor readOnly = ToQColor(set.record.ReadOnlyColour);
+    EXPECT_EQ(Find<QWidget>("Answer")->palette().color(QPalette::Base), readOnly) << set.button;
+    EXPECT_TRUE(Shows(Find<QWidget>("Answer"), readOnly)) << set.button;
+    const QPalette drop = list->view()->palette();
+    EXPECT_EQ(drop.color(QPalette::Base), ToQColor(set.record.PickListColour)) << set.button;
+    EXPECT_EQ(drop.color(QPalette::Highlight), ToQColor(set.record.PickListSelectionBGColour));
+    // The open list is painted in the pick-list colour, its items centred.
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    const QColor background = ToQColor(set.record.PickListColour);
+    const QImage open = view->viewport()->grab().toImage();
+    const QRect item = view->visualRect(list->model()->index(2, 0));
+    ASSERT_TRUE(item.isValid());
+    int left = item.right(), right = item.left();
+    for (int y = item.top(); y <= item.bottom(); ++y)
+      for (int x = item.left(); x <= item.right(); ++x)
+        if (open.pixelColor(x, y).rgb() != background.rgb()) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    EXPECT_EQ(open.pixelColor(item.left() + 1, item.top() + 1).rgb(), background.rgb())
+        << set.button;
+    ASSERT_LT(left, right) << "no text drawn";
+    EXPECT_NEAR(left - item.left(), item.right() - right, 3) << set.button;
+    list->hidePopup();
+  }
 }
 
 TEST_F(MainFormTest, ContextHelpFollowsTheFocusedControl) {
