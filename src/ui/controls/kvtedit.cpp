@@ -110,14 +110,18 @@ void TKVTEdit3::focusOutEvent(QFocusEvent *event) {
     return;
   entered_ = false;
   model_->FocusLost();
+  setCursorPosition(0);
 }
 
 std::string TKVTEdit3::ControlText() const {
   return text().toStdString();
 }
 
+// A field that is not being edited shows the start of a number too long for it.
 void TKVTEdit3::SetControlText(const std::string &text) {
   setText(QString::fromStdString(text));
+  if (!hasFocus())
+    setCursorPosition(0);
 }
 
 void TKVTEdit3::SelectAll() {

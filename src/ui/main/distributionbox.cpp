@@ -1,5 +1,7 @@
 #include "ui/main/distributionbox.h"
 
+#include "ui/controls/fittext.h"
+
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -9,17 +11,20 @@ TDistributionBox::TDistributionBox(QWidget *parent) : QComboBox(parent) {
   setEditable(false);
 }
 
+QString TDistributionBox::ShownText() const {
+  return fontMetrics().elidedText(currentText(), Qt::ElideRight, TextRoom(this));
+}
+
 void TDistributionBox::paintEvent(QPaintEvent *) {
   QStylePainter painter(this);
   painter.setPen(palette().color(QPalette::Text));
   QStyleOptionComboBox option;
   initStyleOption(&option);
-  const QString text = option.currentText;
   option.currentText.clear();
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
   const QRect field =
       style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-  painter.drawText(field, Qt::AlignCenter, text);
+  painter.drawText(field, Qt::AlignCenter, ShownText());
 }
 
 } // namespace vezaza

@@ -1,5 +1,7 @@
 #include "ui/prefs/hints.h"
 
+#include "ui/controls/fittext.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPointer>
@@ -45,9 +47,12 @@ public:
       event->ignore();
       return true;
     }
-    const QString tip = widget->toolTip();
+    QString tip = widget->toolTip();
     if (tip.isEmpty())
       return false;
+    // A number or name cut by its box is read whole here.
+    if (const QString whole = CutText(widget); !whole.isEmpty())
+      tip += QLatin1Char('\n') + whole;
     const auto *help = static_cast<QHelpEvent *>(event);
     // A balloon shows below and left of the pointer.
     const QPoint at = Mode() == 2 ? help->globalPos() + QPoint(-8, 18) : help->globalPos();

@@ -10,7 +10,9 @@
 #include "ui/controls/qtcolour.h"
 #include "ui/controls/testseams.h"
 #include "ui/help/helpsystem.h"
+#include "ui/main/distributionbox.h"
 #include "ui/main/pdfmainform.h"
+#include "ui/prefs/hints.h"
 #include "ui/prefs/preferences.h"
 #include "ui/prefs/settingsstore.h"
 
@@ -22,14 +24,17 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <optional>
 #include <string>
@@ -274,6 +279,57 @@ TEST_F(MainFormTest, DefaultSetsRecolourTheWholeWindowAtOnce) {
     EXPECT_NEAR(left - item.left(), item.right() - right, 3) << set.button;
     list->hidePopup();
   }
+}
+
+// The hint shown for a control when the pointer rests on it.
+QString HintOf(QWidget *w) {
+  const QPoint at(4, 4);
+  QHelpEvent rest(QEvent::ToolTip, at, w->mapToGlobal(at));
+  QApplication::sendEvent(w, &rest);
+  const QString tip = QToolTip::text();
+  QToolTip::hideText();
+  return tip;
+}
+
+// Nothing is cut without a sign: a number longer than its field shows its start and gives
+// its whole text in the field's hint, and a long distribution name is shortened with "…"
+// rather than losing both ends.
+TEST_F(MainFormTest, LongNumbersAndNamesShowTheirStart) {
+  InstallHintHandling(); // as the program's start does
+  const QString whole = "123456789012345678.0000000";
+  Type("Mean", "123456789012345678");
+  auto *mean = Find<TKVTEdit3>("Mean");
+  ASSERT_EQ(mean->text(), whole);
+  mean->grab(); // the field scrolls its text as it paints
+  EXPECT_LT(mean->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8)
+      << "the field shows the end of the number";
+  EXPECT_TRUE(HintOf(mean).startsWith(mean->toolTip() + "\n")) << HintOf(mean).toStdString();
+  EXPECT_TRUE(HintOf(mean).endsWith(whole));
+  Type("SDev", "2");
+  EXPECT_EQ(HintOf(Find<TKVTEdit3>("SDev")), Find<TKVTEdit3>("SDev")->toolTip())
+      << "a number that fits adds nothing to the hint";
+
+  auto *list = Find<TDistributionBox>("PDFType");
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  const int room =
+      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+          .width();
+  int shortened = 0;
+  for (int d = 0; d < list->count(); ++d) {
+    list->setCurrentIndex(d);
+    const QString name = list->currentText(), shown = list->ShownText();
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(shown), room) << name.toStdString();
+    if (shown != name) {
+      ++shortened;
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)))
+          << shown.toStdString();
+      EXPECT_TRUE(HintOf(list).endsWith("\n" + name)) << name.toStdString();
+    } else {
+      EXPECT_EQ(HintOf(list), list->toolTip()) << name.toStdString();
+    }
+  }
+  EXPECT_GT(shortened, 0) << "no name was too long: the test shows nothing";
 }
 
 TEST_F(MainFormTest, ContextHelpFollowsTheFocusedControl) {
