@@ -19,10 +19,11 @@ int TextRoom(const QWidget *control) {
   if (const auto *edit = qobject_cast<const QLineEdit *>(control)) {
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth =
-        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                         : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins text = edit->textMargins();
     return contents.width() - text.left() - text.right() - 2 * LineEditMargin;
   }

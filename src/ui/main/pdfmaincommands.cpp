@@ -1,6 +1,7 @@
 // The main window's commands: Exit, Calculate, the default sets, help, and the commands that
 // open the program's other windows (lists, reports, preferences, text files, about box, the
 // calculator beside each field).
+#include "core/analysis/answersummary.h"
 #include "core/analysis/highprecision.h"
 #include "core/prefs/preferenceset.h"
 #include "core/reports/statlistrows.h"
@@ -13,6 +14,8 @@
 #include "ui/main/commandguard.h"
 #include "ui/main/pdfmainform.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,9 +39,16 @@ void TPDFMainForm::GraphBtnClick() {
   ShowGraph(this, state_);
 }
 
+void TPDFMainForm::CopyAnswerClick() {
+  const std::string line = AnswerSummary(state_);
+  if (!line.empty())
+    QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+}
+
 void TPDFMainForm::AnswerChanged() {
   FollowGraph(state_);
   const bool shown = !state_.Answer.Text().empty();
+  copyAnswerAct_->setEnabled(shown);
   answerNote_->setText(
       shown ? QString::fromStdString(FalseZeroNote(state_.AnswerValue, state_.Decimals))
             : QString());

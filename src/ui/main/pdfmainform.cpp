@@ -19,6 +19,7 @@
 #include "ui/prefs/applyprefs.h"
 #include "ui/prefs/hints.h"
 #include "ui/prefs/preferences.h"
+#include "ui/prefs/settingsstore.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
@@ -64,14 +66,41 @@ void TPDFMainForm::FormCreate() {
   setWindowTitle(
       QStringLiteral("VEZAZA Ridazira (%1)").arg(QString::fromStdString(GetProgramVersion())));
   setWindowIcon(TKVTDataLite().AppIcon());
-  setFixedSize(571, 409);
+  setMinimumSize(DesignedSize);
+  resize(DesignedSize);
+  ReadWindowSize();
   CentreOnScreen(this);
   pdfType_->setFocus();
 }
 
 void TPDFMainForm::FormDestroy() {
   SaveToolbarPositions(this, {menuToolBar_, mainToolBar_}, ToolBarsKey);
+  WriteWindowSize();
   SavePreferences(preferences_, ApplicationKey);
+}
+
+void TPDFMainForm::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  LayOutPanel();
+}
+
+// A stored size below the designed one, or beyond the screen, gives way to what fits.
+void TPDFMainForm::ReadWindowSize() {
+  const SettingsStore store(ApplicationKey);
+  const auto width = store.ReadInteger(MainWindowSection, "Width");
+  const auto height = store.ReadInteger(MainWindowSection, "Height");
+  if (!width || !height)
+    return;
+  QSize size(static_cast<int>(*width), static_cast<int>(*height));
+  if (const QScreen *shown = screen())
+    size = size.boundedTo(shown->availableGeometry().size());
+  resize(size.expandedTo(DesignedSize));
+}
+
+void TPDFMainForm::WriteWindowSize() {
+  SettingsStore store(ApplicationKey);
+  store.WriteInteger(MainWindowSection, "Width", width());
+  store.WriteInteger(MainWindowSection, "Height", height());
 }
 
 void TPDFMainForm::ApplyPreferences() {
@@ -98,6 +127,10 @@ QAction *MakeAction(QObject *owner, const char *caption, const QIcon &icon = QIc
 
 } // namespace
 
+QString TPDFMainForm::CalculateHint() {
+  return QString::fromLatin1(captions::CalcHint) + QStringLiteral(" (F9 or Ctrl+Return)");
+}
+
 void TPDFMainForm::createActions() {
   const TKVTDataLite lite;
   const QIcon page = BitmapsIcon(19);
@@ -123,6 +156,17 @@ void TPDFMainForm::createActions() {
   contactAct_ = MakeAction(this, "Contact &KVT", page);
   helpAct_ = MakeAction(this, "Context Help (F1)", lite.HelpGlyph());
   graphAct_ = MakeAction(this, "Show &Graph", BitmapsIcon(3));
+  copyAnswerAct_ = MakeAction(this, "C&opy Answer");
+  // Calculate from anywhere in the window; Return keeps moving to the next field.
+  calcAct_->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                          QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  calcAct_->setToolTip(CalculateHint());
+  copyAnswerAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copyAnswerAct_->setToolTip(QStringLiteral("Copy the answer in one line, with the distribution, "
+                                            "its parameters and the range"));
+  copyAnswerAct_->setEnabled(false);
+  // The window holds the keyed commands itself, so their keys work wherever its focus is.
+  addActions({calcAct_, copyAnswerAct_});
 
   const std::pair<QAction *, void (TPDFMainForm::*)()> handlers[] = {
       {exitAct_, &TPDFMainForm::ExitBtnClick},
@@ -143,7 +187,8 @@ void TPDFMainForm::createActions() {
       {resourcesAct_, &TPDFMainForm::ResourcesItemClick},
       {contactAct_, &TPDFMainForm::ContactItemClick},
       {helpAct_, &TPDFMainForm::HelpBtnClick},
-      {graphAct_, &TPDFMainForm::GraphBtnClick}};
+      {graphAct_, &TPDFMainForm::GraphBtnClick},
+      {copyAnswerAct_, &TPDFMainForm::CopyAnswerClick}};
   for (const auto &[action, handler] : handlers)
     connect(action, &QAction::triggered, this, handler);
   // Alt+F4 presses the exit button and F1 the help button, whichever control has the focus
@@ -164,7 +209,8 @@ void TPDFMainForm::createMenus() {
   QMenu *file = menuBar_->addMenu(QStringLiteral("&File"));
   file->addAction(exitAct_);
   QMenu *calculate = menuBar_->addMenu(QStringLiteral("C&alculate"));
-  calculate->addActions({calcAct_, graphAct_});
+  calculate->addActions({calcAct_, graphAct_, copyAnswerAct_});
+  calculate->setToolTipsVisible(true);
   QMenu *lists = menuBar_->addMenu(QStringLiteral("&Lists"));
   lists->addActions({binomAct_, factAct_, permAct_});
   QMenu *print = menuBar_->addMenu(QStringLiteral("&Print"));
@@ -233,7 +279,7 @@ void TPDFMainForm::createToolBars() {
 
 void TPDFMainForm::createStatusBar() {
   statusBar()->setObjectName(QStringLiteral("StatusBar"));
-  statusBar()->setSizeGripEnabled(false);
+  statusBar()->setSizeGripEnabled(true);
   SetHelpContext(statusBar(), hcStatusBar);
   new TStatusFields(statusBar());
   answerNote_ = new QLabel(statusBar());

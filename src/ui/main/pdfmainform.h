@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -73,6 +74,8 @@ public:
   void ContactItemClick();
   void PrintBtnClick();
   void GraphBtnClick();
+  // Puts the answer in one line on the clipboard (AnswerSummary).
+  void CopyAnswerClick();
   void PrintNormalItemClick();
   void PrintCriticalTItemClick();
   void OptBtnClick();
@@ -90,7 +93,34 @@ public:
   // The picture index on display in Image.
   int ShownPicture() const { return shownPicture_; }
 
+  // The window's size as designed, and its least: it may be enlarged, never made smaller.
+  static constexpr QSize DesignedSize{571, 409};
+
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+
 private:
+  // How a panel control follows an enlarged window: moved right or down by the extra width
+  // or height, or made that much wider or taller; KeepX leaves its left and width alone
+  // (the math captions place themselves against their fields).
+  enum TFollow { MoveX = 1, MoveY = 2, GrowX = 4, GrowY = 8, KeepX = 16 };
+  struct TPlacement {
+    QWidget *Control;
+    QRect Designed;
+    int Follow;
+  };
+  // Records the controls' designed places once they are all made.
+  void RecordPlacements();
+  // Places every control for the window's size: exactly as designed at the designed size.
+  void LayOutPanel();
+  // The picture's size: the largest of its shape that fits the picture box.
+  QSize PictureSize() const;
+  void ShowPicture();
+  void ReadWindowSize();
+  void WriteWindowSize();
+  // The hint of the Calculate button and menu item, with the keys that calculate.
+  static QString CalculateHint();
+
   void FormCreate();
   void FormDestroy();
   void createActions();
@@ -111,6 +141,8 @@ private:
   TPreferenceSet &preferences_;
   AnalysisState state_;
   int shownPicture_ = -1;
+  QSize shownPictureSize_;
+  std::vector<TPlacement> placements_;
   bool refreshing_ = false;
 
   // Panel
@@ -148,7 +180,7 @@ private:
           *licAct_ = nullptr, *contentsAct_ = nullptr, *indexAct_ = nullptr, *tutAct_ = nullptr,
           *readmeAct_ = nullptr, *whatsNewAct_ = nullptr, *aboutAct_ = nullptr,
           *resourcesAct_ = nullptr, *contactAct_ = nullptr, *helpAct_ = nullptr,
-          *graphAct_ = nullptr;
+          *graphAct_ = nullptr, *copyAnswerAct_ = nullptr;
   // The toolbar buttons the Help and Exit keys click.
   QToolButton *helpBtn_ = nullptr, *exitBtn_ = nullptr;
   QLabel *answerNote_ = nullptr;
@@ -157,5 +189,7 @@ private:
 // The keys of the settings the main window keeps.
 inline constexpr const char *ToolBarsKey =
     "\\Software\\RIV Eravodevoza\\VOVErizu\\VEZAZA\\ToolBars\\Main";
+// The section of the application key with the main window's "Width" and "Height".
+inline constexpr const char *MainWindowSection = "Main Window";
 
 } // namespace vezaza

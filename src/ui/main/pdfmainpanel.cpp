@@ -1,7 +1,8 @@
 // The analysis panel of the main window: the distribution list, the range types with their
 // math captions, the picture, the parameter and bound fields with their calculator buttons,
-// the decimal places, the Calculate button and the fixed-end group. Fixed places, as the
-// window has a fixed size.
+// the decimal places, the Calculate button and the fixed-end group. Fixed places at the
+// designed size; an enlarged window widens the fields and the picture and moves the controls
+// right of and below them.
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/help/helpsystem.h"
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace vezaza {
 
@@ -115,6 +118,7 @@ void TPDFMainForm::createPanel() {
   image_ = new QLabel(panel_);
   image_->setObjectName(QStringLiteral("Image"));
   image_->setFrameShape(QFrame::NoFrame);
+  image_->setAlignment(Qt::AlignCenter);
   image_->setGeometry(RightX, 4, BitmapsPictureSize.width(), BitmapsPictureSize.height());
   image_->setToolTip(QString::fromLatin1(captions::ImageHint));
 
@@ -146,7 +150,7 @@ void TPDFMainForm::createPanel() {
   calcBtn_->setObjectName(QStringLiteral("CalcBtn"));
   calcBtn_->setIcon(BitmapsIcon(5));
   calcBtn_->setIconSize(QSize(20, 20));
-  calcBtn_->setToolTip(QString::fromLatin1(captions::CalcHint));
+  calcBtn_->setToolTip(CalculateHint());
   calcBtn_->setGeometry(sideX, 56, sideW, 34);
   SetHelpContext(calcBtn_, hcAnswer);
   connect(calcBtn_, &QPushButton::clicked, this, &TPDFMainForm::CalcBtnClick);
@@ -170,6 +174,61 @@ void TPDFMainForm::createPanel() {
     if (!refreshing_)
       state_.SelectFixEnd(b ? feFixB : feFixA); // FixTypeClick
   });
+  RecordPlacements();
+}
+
+void TPDFMainForm::RecordPlacements() {
+  const auto add = [this](QWidget *control, int follow) {
+    placements_.push_back({control, control->geometry(), follow});
+  };
+  for (QWidget *w : {panel_->findChild<QWidget *>(QStringLiteral("KVTLabel2")),
+                     static_cast<QWidget *>(accuracy_), static_cast<QWidget *>(calcBtn_),
+                     static_cast<QWidget *>(fixType_)})
+    add(w, MoveX);
+  add(image_, GrowX | GrowY);
+  for (QWidget *w : {meanLabel_, sigmaLabel_})
+    add(w, MoveY | KeepX);
+  for (QWidget *w : {pLabel_, nLabel_, labelA_, labelB_, resultLabel_})
+    add(w, MoveY);
+  for (QWidget *w : {mean_, sdev_, a_, b_, answer_})
+    add(w, MoveY | GrowX);
+  add(panel_->findChild<QWidget *>(QStringLiteral("AnswerRule")), MoveY | GrowX);
+  for (QWidget *w : calcButtons_)
+    add(w, MoveX | MoveY);
+}
+
+void TPDFMainForm::LayOutPanel() {
+  const int dx = std::max(0, width() - DesignedSize.width());
+  const int dy = std::max(0, height() - DesignedSize.height());
+  for (const TPlacement &p : placements_) {
+    QRect r = p.Designed;
+    if (p.Follow & MoveX)
+      r.translate(dx, 0);
+    if (p.Follow & MoveY)
+      r.translate(0, dy);
+    if (p.Follow & GrowX)
+      r.setWidth(r.width() + dx);
+    if (p.Follow & GrowY)
+      r.setHeight(r.height() + dy);
+    if (p.Follow & KeepX)
+      p.Control->move(p.Control->x(), r.y());
+    else
+      p.Control->setGeometry(r);
+  }
+  ShowPicture();
+}
+
+QSize TPDFMainForm::PictureSize() const {
+  return BitmapsPictureSize.scaled(image_->size(), Qt::KeepAspectRatio);
+}
+
+void TPDFMainForm::ShowPicture() {
+  const QSize size = PictureSize();
+  if (state_.PictureIndex() == shownPicture_ && size == shownPictureSize_)
+    return;
+  shownPicture_ = state_.PictureIndex();
+  shownPictureSize_ = size;
+  image_->setPixmap(BitmapsPicture(shownPicture_, size, devicePixelRatioF()));
 }
 
 void TPDFMainForm::createRangeGroup(QWidget *panel) {
@@ -234,6 +293,7 @@ void TPDFMainForm::createParameterRows(QWidget *panel) {
   answer_->setToolTip(QString::fromLatin1(captions::AnswerHint));
 
   auto *rule = new QFrame(panel);
+  rule->setObjectName(QStringLiteral("AnswerRule"));
   rule->setFrameShape(QFrame::HLine);
   rule->setFrameShadow(QFrame::Sunken);
   rule->setGeometry(RightX, FirstRowY + 4 * RowStep + 1, 560 - RightX, 4);
@@ -311,10 +371,7 @@ void TPDFMainForm::RefreshFromModel() {
     const int width = label->fontMetrics().horizontalAdvance(label->ShownText()) + 8;
     label->setGeometry(CaptionRight - width, label->y(), width, FieldH);
   }
-  if (state_.PictureIndex() != shownPicture_) {
-    shownPicture_ = state_.PictureIndex();
-    image_->setPixmap(BitmapsPicture(shownPicture_, BitmapsPictureSize, devicePixelRatioF()));
-  }
+  ShowPicture();
   pdfType_->setCurrentIndex(state_.Distribution);
   rangeButtons_->button(state_.RangeType)->setChecked(true);
   (state_.FixEnd == feFixB ? fixB_ : fixA_)->setChecked(true);

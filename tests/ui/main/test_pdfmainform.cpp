@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -313,7 +314,8 @@ TEST_F(MainFormTest, LongNumbersAndNamesShowTheirStart) {
   QStyleOptionComboBox option;
   option.initFrom(list);
   const int room =
-      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+      list->style()
+          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
           .width();
   int shortened = 0;
   for (int d = 0; d < list->count(); ++d) {
@@ -343,6 +345,84 @@ TEST_F(MainFormTest, ContextHelpFollowsTheFocusedControl) {
   EXPECT_EQ(recorder.Requests()[0].Command, hrContext);
   EXPECT_EQ(recorder.Requests()[0].Context, 5040);
   EXPECT_EQ(recorder.Requests()[1].Context, 5010);
+}
+
+// F9 and Ctrl+Return calculate from any field, with the text being typed; the menu item
+// shows F9. Copy Answer is there once an answer is, and copies it in one line.
+TEST_F(MainFormTest, CalculateKeysAndCopyAnswer) {
+  QAction *calculate = nullptr, *copy = nullptr;
+  for (QAction *a : form->findChildren<QAction *>()) {
+    if (a->text() == "&Calculate Answer")
+      calculate = a;
+    if (a->text() == "C&opy Answer")
+      copy = a;
+  }
+  ASSERT_TRUE(calculate && copy);
+  EXPECT_EQ(calculate->shortcut().toString(), "F9");
+  EXPECT_EQ(copy->shortcut().toString(), "Ctrl+Shift+C");
+  EXPECT_FALSE(copy->isEnabled());
+  QGuiApplication::clipboard()->setText("before");
+  ChooseRange(1);
+  Type("SDev", "1");
+  auto *a = Find<TKVTEdit3>("A");
+  a->setFocus();
+  QTest::keyClicks(a, "1.96");
+  QTest::keyClick(a, Qt::Key_F9);
+  EXPECT_EQ(AnswerText(), "0.9750022");
+  EXPECT_EQ(QApplication::focusWidget(), a) << "F9 leaves the focus where it was";
+  QTest::keyClick(a, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "Normal(μ = 0, σ = 1): P(X < 1.96) = 0.9750022");
+  a->selectAll();
+  QTest::keyClicks(a, "-1.96");
+  QTest::keyClick(a, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(AnswerText(), "0.0249978");
+  QTest::keyClick(Find<QSpinBox>("Accuracy"), Qt::Key_F9);
+  EXPECT_EQ(AnswerText(), "0.0249978");
+  // A change of distribution empties the answer: nothing to copy.
+  Find<QComboBox>("PDFType")->setCurrentIndex(3);
+  EXPECT_FALSE(copy->isEnabled());
+}
+
+// The window may be enlarged: the fields, the answer and the picture grow, the controls at
+// their right and below move with them, and the size is there again at the next start. At
+// the designed size every control stays where it was designed.
+TEST(MainFormLifetimes, EnlargedWindowGrowsItsFieldsAndKeepsItsSize) {
+  SettingsStore("\\Software\\RIV Eravodevoza\\VOVErizu").EraseSection("");
+  TPreferenceSet preferences = EnhancedDefaults();
+  const auto place = [](TPDFMainForm &form, const char *name) {
+    return form.findChild<QWidget *>(QLatin1String(name))->geometry();
+  };
+  const char *names[] = {"Mean", "Answer", "MeanCalcBtn", "CalcBtn", "LabelA", "Image", "PDFType"};
+  std::vector<QRect> designed;
+  {
+    TPDFMainForm form({}, preferences);
+    form.show();
+    ASSERT_EQ(form.size(), QSize(571, 409));
+    EXPECT_EQ(form.minimumSize(), QSize(571, 409));
+    for (const char *name : names)
+      designed.push_back(place(form, name));
+    form.resize(771, 509);
+    const QRect mean = place(form, "Mean"), answer = place(form, "Answer");
+    EXPECT_EQ(mean, designed[0].adjusted(0, 100, 200, 100));
+    EXPECT_EQ(answer, designed[1].adjusted(0, 100, 200, 100));
+    EXPECT_EQ(place(form, "MeanCalcBtn"), designed[2].translated(200, 100));
+    EXPECT_EQ(place(form, "CalcBtn"), designed[3].translated(200, 0));
+    EXPECT_EQ(place(form, "LabelA"), designed[4].translated(0, 100));
+    EXPECT_EQ(place(form, "Image"), designed[5].adjusted(0, 0, 200, 100));
+    EXPECT_EQ(place(form, "PDFType"), designed[6]);
+    const QPixmap picture = form.findChild<QLabel *>("Image")->pixmap();
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(333, 250));
+    form.resize(300, 200); // never below the designed size
+    EXPECT_EQ(form.size(), QSize(571, 409));
+    form.resize(771, 509);
+  }
+  TPDFMainForm again({}, preferences);
+  again.show();
+  EXPECT_EQ(again.size(), QSize(771, 509));
+  again.resize(571, 409);
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    EXPECT_EQ(place(again, names[i]), designed[i]) << names[i];
 }
 
 TEST(MainFormLifetimes, ToolbarMovedToTheBottomStaysThereAfterARestart) {
