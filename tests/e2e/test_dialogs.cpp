@@ -5,6 +5,7 @@
 #include "core/system/sysinfo.h"
 #include "e2e/program.h"
 #include "harness/modaldriver.h"
+#include "harness/pixels.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/help/helptopics.h"
 #include "ui/help/helpwindow.h"
@@ -13,7 +14,9 @@
 #include "ui/support/aboutbox.h"
 #include "ui/support/textview.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QMessageBox>
@@ -25,6 +28,7 @@
 namespace vezaza::e2e {
 namespace {
 
+using test::ShowsColour;
 using test::TModalDriver;
 
 using DialogsTest = TProgramTest;
@@ -68,6 +72,17 @@ TEST_F(DialogsTest, PreferencesCancelPutsBackAndOkApplies) {
   EXPECT_EQ(PreferenceSet().FlatToolButtons, !before.FlatToolButtons);
   EXPECT_TRUE(headingShown().contains(ToQColor(clMaroon).name()));
   EXPECT_EQ(flatShown(), !before.FlatToolButtons);
+  // Every heading of the window shows the new colour at once: the captions, the thirteen
+  // range captions and the Fix End items.
+  std::vector<const char *> headings = {"KVTLabel1",   "KVTLabel2", "LabelA",
+                                        "ResultLabel", "FixA",      "FixB"};
+  std::vector<QByteArray> ranges;
+  for (int r = 0; r < 13; ++r)
+    ranges.push_back(QStringLiteral("RangeLabel%1").arg(r).toLatin1());
+  for (const QByteArray &name : ranges)
+    headings.push_back(name.constData());
+  for (const char *name : headings)
+    EXPECT_TRUE(ShowsColour(Find<QWidget>(name), ToQColor(clMaroon))) << name;
 }
 
 // "No" changes nothing; "Yes" puts the conservative set in place and on the window.
@@ -88,6 +103,21 @@ TEST_F(DialogsTest, DefaultSetsAskFirst) {
               answer == QMessageBox::Yes ? ConservativeDefaults() : EnhancedDefaults());
   }
   EXPECT_FALSE(Find<QToolButton>("PrintBtn")->autoRaise());
+  // The whole set shows at once: headings, the answer's read-only colour, the open list.
+  EXPECT_TRUE(ShowsColour(Find<QWidget>("RangeLabel5"), ToQColor(clHighlight)));
+  EXPECT_TRUE(ShowsColour(Find<QWidget>("Answer"), ToQColor(clBtnFace)));
+  // And back to the enhanced set: the open list turns money green.
+  TModalDriver driver;
+  driver.Then<QMessageBox>("confirmation", [](QMessageBox &box) {
+    QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+  });
+  ClickButton("Def1Btn");
+  ASSERT_EQ(driver.Finish(), "");
+  auto *list = Find<QComboBox>("PDFType");
+  list->showPopup();
+  EXPECT_TRUE(ShowsColour(list->view()->viewport(), ToQColor(clMoneyGreen)));
+  list->hidePopup();
+  EXPECT_TRUE(ShowsColour(Find<QWidget>("RangeLabel5"), ToQColor(clNavy)));
 }
 
 TEST_F(DialogsTest, AboutBoxClosesWithAltX) {

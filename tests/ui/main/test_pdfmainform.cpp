@@ -4,6 +4,7 @@
 #include "core/prefs/preferenceset.h"
 #include "core/reports/statlistrows.h"
 #include "core/system/sysinfo.h"
+#include "harness/pixels.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/controls/kvtmessages.h"
@@ -42,6 +43,7 @@
 #include <vector>
 
 using namespace vezaza;
+using vezaza::test::ShowsColour;
 
 namespace {
 
@@ -217,16 +219,6 @@ TEST_F(MainFormTest, DefaultSetCommandsAskFirst) {
   EXPECT_TRUE(Find<QToolButton>("PrintBtn")->autoRaise());
 }
 
-// Whether the widget, as painted now, shows any pixel of the colour.
-bool Shows(QWidget *w, const QColor &colour) {
-  const QImage image = w->grab().toImage();
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixelColor(x, y).rgb() == colour.rgb())
-        return true;
-  return false;
-}
-
 // A default set (and so any change of the record) shows at once on every control that takes
 // a colour from it: the headings, the thirteen range captions, the Fix End items, the field
 // captions, the answer's read-only colour and the distribution list's drop-down.
@@ -252,11 +244,11 @@ TEST_F(MainFormTest, DefaultSetsRecolourTheWholeWindowAtOnce) {
     Find<QToolButton>(set.button)->click();
     const QColor heading = ToQColor(set.record.HeadingColour);
     for (QWidget *caption : captions)
-      EXPECT_TRUE(Shows(caption, heading))
+      EXPECT_TRUE(ShowsColour(caption, heading))
           << set.button << " " << caption->objectName().toStdString();
     const QColor readOnly = ToQColor(set.record.ReadOnlyColour);
     EXPECT_EQ(Find<QWidget>("Answer")->palette().color(QPalette::Base), readOnly) << set.button;
-    EXPECT_TRUE(Shows(Find<QWidget>("Answer"), readOnly)) << set.button;
+    EXPECT_TRUE(ShowsColour(Find<QWidget>("Answer"), readOnly)) << set.button;
     const QPalette drop = list->view()->palette();
     EXPECT_EQ(drop.color(QPalette::Base), ToQColor(set.record.PickListColour)) << set.button;
     EXPECT_EQ(drop.color(QPalette::Highlight), ToQColor(set.record.PickListSelectionBGColour));
