@@ -10,6 +10,7 @@
 #include "print/statlist.h"
 #include "print/stattables.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -30,7 +31,8 @@ const std::string ReportUsage =
     "vezaza-calc report binomial|factorials|permutations --n N --pdf FILE\n"
     "  normal: the standard normal table; t: the critical values of Student's t;\n"
     "  answer: the answer report of the analysis the options describe (as calc takes them);\n"
-    "  binomial, factorials, permutations: the list for 0..N (N from 0 to 1547)";
+    "  binomial, factorials, permutations: the list for 0..N (N from 0 to 1547);\n"
+    "  --pdf - writes the PDF to standard output";
 
 // A report the tool can write: the name on the command line, the report's title, and its
 // print handler made from the options besides --pdf. MakeHandler gives nothing when the
@@ -112,14 +114,26 @@ std::string TakePdfFile(const std::vector<std::string> &args, std::vector<std::s
   return *pdf;
 }
 
-// Without a display Qt would abort; draw offscreen instead, with a private runtime folder.
+// A report needs no screen: it is always drawn on Qt's offscreen platform, so that neither a
+// missing or unreachable display nor a platform named in the environment can stop it. The
+// runtime folder is a private one when none is set.
 void PrepareHeadlessPlatform(QTemporaryDir &runtime) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!std::getenv("XDG_RUNTIME_DIR") && runtime.isValid()) {
     chmod(runtime.path().toLocal8Bit().constData(), 0700);
     setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
   }
+}
+
+bool WriteToStandardOutput(const std::vector<TReportPage> &pages, const QString &title) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!WriteReportPdf(pages, buffer, title))
+    return false;
+  const QByteArray &bytes = buffer.data();
+  std::cout.write(bytes.constData(), bytes.size());
+  std::cout.flush();
+  return static_cast<bool>(std::cout);
 }
 
 int RunReportCommand(const std::vector<std::string> &args) {
@@ -141,8 +155,12 @@ int RunReportCommand(const std::vector<std::string> &args) {
   SetOwnerName(ReadOwnerName());
 
   const auto pages = GenerateReport(*handler, DefaultPaperGeometry(), {}, nullptr);
-  if (!pages || !WriteReportPdf(*pages, QString::fromLocal8Bit(pdf), kind.Title)) {
-    std::cerr << "Cannot write the PDF file " << pdf << "\n";
+  // "-" writes the PDF to standard output; any other name is used byte for byte as given.
+  std::string why;
+  const bool written = pages && (pdf == "-" ? WriteToStandardOutput(*pages, kind.Title)
+                                            : WriteReportPdf(*pages, pdf, kind.Title, &why));
+  if (!written) {
+    std::cerr << "Cannot write the PDF file " << pdf << (why.empty() ? "" : ": " + why) << "\n";
     return exitError;
   }
   return exitOk;

@@ -1,5 +1,8 @@
 #include "print/render.h"
 
+#include "core/system/wholefile.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QPaintDevice>
 #include <QPainter>
@@ -62,12 +65,9 @@ QImage RenderReportPage(const TReportPage &page, double dotsPerInch) {
   return image;
 }
 
-bool WriteReportPdf(const std::vector<TReportPage> &pages, const QString &fileName,
+bool WriteReportPdf(const std::vector<TReportPage> &pages, QIODevice &device,
                     const QString &title) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  QPdfWriter writer(&file);
+  QPdfWriter writer(&device);
   writer.setTitle(title);
   writer.setCreator(QStringLiteral("VEZAZA Ridazira"));
   writer.setResolution(pdfDpi);
@@ -88,6 +88,22 @@ bool WriteReportPdf(const std::vector<TReportPage> &pages, const QString &fileNa
     PaintReportPage(painter, pages[i], writer.resolution());
   }
   return painter.end();
+}
+
+// The PDF is made in memory and written whole: a failed write never costs a file already
+// at that name.
+bool WriteReportPdf(const std::vector<TReportPage> &pages, const std::string &path,
+                    const QString &title, std::string *why) {
+  QBuffer pdf;
+  if (!pdf.open(QIODevice::WriteOnly) || !WriteReportPdf(pages, pdf, title))
+    return false;
+  const QByteArray &bytes = pdf.data();
+  return WriteWholeFile(path, std::string_view(bytes.constData(), bytes.size()), why);
+}
+
+bool WriteReportPdf(const std::vector<TReportPage> &pages, const QString &fileName,
+                    const QString &title) {
+  return WriteReportPdf(pages, QFile::encodeName(fileName).toStdString(), title);
 }
 
 } // namespace vezaza

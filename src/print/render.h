@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <string>
 #include <vector>
 
+class QIODevice;
 class QPainter;
 
 namespace vezaza {
@@ -23,8 +25,13 @@ void PaintReportPage(QPainter &painter, const TReportPage &page, double pixelsPe
 QImage RenderReportPage(const TReportPage &page, double dotsPerInch);
 
 // Writes the pages to a PDF file, one sheet per page at the pages' own size. False when the
-// file cannot be written.
+// file cannot be written; a file already at that name is then left as it was. The path is
+// the name's bytes as the system takes them; `why` gets the system's reason for a failure.
+bool WriteReportPdf(const std::vector<TReportPage> &pages, const std::string &path,
+                    const QString &title, std::string *why = nullptr);
 bool WriteReportPdf(const std::vector<TReportPage> &pages, const QString &fileName,
                     const QString &title);
+// The same PDF written to an open device (standard output, say). False when a write failed.
+bool WriteReportPdf(const std::vector<TReportPage> &pages, QIODevice &device, const QString &title);
 
 } // namespace vezaza

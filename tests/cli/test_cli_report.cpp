@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -176,3 +179,67 @@ TEST_F(CliReport, BadUsageAndUnwritableFiles) {
   for (const Case &k : cases)
     EXPECT_EQ(RunTool(Words(k.args)).Status, k.status) << k.args;
 }
+
+namespace {
+
+// A failed write is never called done, and never costs the file already at that name: on a
+// full disk (/dev/full; a file size limit for the file replaced) the tool says so and exits 1.
+TEST_F(CliReport, FailedWritesAreReportedAndKeepTheOldFile) {
+  const TToolRun full = RunTool(Words("report normal --pdf /dev/full"));
+  EXPECT_EQ(full.Status, 1);
+  EXPECT_EQ(full.Err, "Cannot write the PDF file /dev/full: No space left on device\n");
+
+  const fs::path good = dir / "good.pdf";
+  ASSERT_EQ(RunTool(Words("report normal --pdf " + good.string())).Status, 0);
+  const auto size = fs::file_size(good);
+  ASSERT_GT(size, 4096u);
+  // The next run may write no file larger than 4 KiB: the disk fills up mid-report.
+  struct sigaction ignore {
+  }, saved{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &saved);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit limit = before;
+  limit.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const TToolRun cut = RunTool(Words("report t --pdf " + good.string()));
+  setrlimit(RLIMIT_FSIZE, &before);
+  sigaction(SIGXFSZ, &saved, nullptr);
+  EXPECT_EQ(cut.Status, 1);
+  EXPECT_EQ(cut.Err, "Cannot write the PDF file " + good.string() + ": File too large\n");
+  EXPECT_EQ(fs::file_size(good), size) << "the good file was lost";
+  EXPECT_NE(RunProgram("pdftotext", {good.string(), "-"}).Out.find("Standard Normal Distribution"),
+            std::string::npos);
+  for (const auto &entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path(), good) << "a temporary file was left behind";
+}
+
+// The report needs no display, whatever the environment names; "-" writes the PDF to
+// standard output; a file name is used byte for byte, even when it is not valid UTF-8.
+TEST_F(CliReport, RunsAnywhereAndWritesWhereAsked) {
+  const std::pair<const char *, const char *> environments[] = {
+      {"DISPLAY", ":999"}, {"QT_QPA_PLATFORM", "bogus"}, {"WAYLAND_DISPLAY", "nowhere-0"}};
+  for (const auto &[name, value] : environments) {
+    setenv(name, value, 1);
+    const std::string pdf = (dir / (std::string(name) + ".pdf")).string();
+    const TToolRun run = RunTool(Words("report normal --pdf " + pdf));
+    unsetenv(name);
+    EXPECT_EQ(run.Status, 0) << name << "=" << value << ": " << run.Err;
+    EXPECT_TRUE(fs::exists(pdf)) << name;
+  }
+
+  const TToolRun out = RunTool(Words("report factorials --n 5 --pdf -"));
+  EXPECT_EQ(out.Status, 0) << out.Err;
+  ASSERT_EQ(out.Out.substr(0, 5), "%PDF-");
+  const fs::path copy = dir / "copy.pdf";
+  std::ofstream(copy, std::ios::binary) << out.Out;
+  EXPECT_NE(RunProgram("pdftotext", {copy.string(), "-"}).Out.find("Factorials up to N = 5"),
+            std::string::npos);
+
+  const std::string latin1 = (dir / "caf\xe9.pdf").string();
+  EXPECT_EQ(RunTool({"report", "normal", "--pdf", latin1}).Status, 0);
+  EXPECT_TRUE(fs::exists(latin1)) << "the name was not used as given";
+}
+
+} // namespace
