@@ -3,18 +3,24 @@
 #include "e2e/program.h"
 #include "harness/modaldriver.h"
 #include "harness/needs.h"
+#include "ui/help/helpcatalogue.h"
 #include "ui/help/helpwindow.h"
 #include "ui/reports/setupform.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace vezaza::e2e {
 namespace {
@@ -93,6 +99,54 @@ TEST_F(HelpTest, HelpFromReportSetupTakesClicksTabAndTheWheel) {
   EXPECT_TRUE(use.TabClicked) << "the click on the Index tab was lost";
   EXPECT_TRUE(use.TabKeyMoved) << "Tab did not move on from the filter box";
   EXPECT_TRUE(use.SetupStillOpen);
+}
+
+// A caption as the help pages write it: without its "&" marks and without the key that follows
+// it after a tab or in brackets ("e&Xit   (Alt-F4)" is "eXit").
+QString PlainCaption(QString caption) {
+  caption.remove(QLatin1Char('&'));
+  caption = caption.section(QLatin1Char('\t'), 0, 0);
+  caption.remove(QRegularExpression(QStringLiteral("\\(.*\\)")));
+  return caption.simplified();
+}
+
+// The captions of a menu's commands and submenus, and of theirs.
+void CollectCaptions(const QMenu *menu, QStringList &captions) {
+  for (const QAction *action : menu->actions()) {
+    if (action->isSeparator())
+      continue;
+    captions << PlainCaption(action->text());
+    if (action->menu())
+      CollectCaptions(action->menu(), captions);
+  }
+}
+
+// The page of the menus names every menu and command of the main window's menu bar, and the
+// page of the toolbar every button of the toolbar (by its hint).
+TEST_F(HelpTest, MenuAndToolbarPagesNameEveryCommand) {
+  const THelpCatalogue &catalogue = THelpCatalogue::Instance();
+  ASSERT_TRUE(catalogue.Page(QStringLiteral("menus.html")) &&
+              catalogue.Page(QStringLiteral("toolbar.html")));
+  QStringList menuCaptions;
+  for (const QAction *title : Find<QMenuBar>("MainMenu")->actions()) {
+    menuCaptions << PlainCaption(title->text());
+    if (title->menu())
+      CollectCaptions(title->menu(), menuCaptions);
+  }
+  QStringList buttonHints;
+  for (const QToolButton *button : Find<QToolBar>("PDFToolBar")->findChildren<QToolButton *>())
+    if (!button->objectName().isEmpty())
+      buttonHints << PlainCaption(button->toolTip());
+  ASSERT_GT(menuCaptions.size(), 20);
+  ASSERT_GT(buttonHints.size(), 5);
+  const std::pair<const char *, const QStringList &> pages[] = {{"menus.html", menuCaptions},
+                                                                {"toolbar.html", buttonHints}};
+  for (const auto &[file, captions] : pages) {
+    const QString text = catalogue.Page(QLatin1String(file))->Text.simplified();
+    for (const QString &caption : captions)
+      EXPECT_TRUE(text.contains(caption, Qt::CaseInsensitive))
+          << file << " does not name " << caption.toStdString();
+  }
 }
 
 } // namespace
