@@ -61,10 +61,10 @@ const std::vector<THelpBook> &HelpContentsBooks() {
         "invf.html", "lognormal.html", "invlognormal.html"}},
       {"Calculator", {"calculator.html"}},
       {"Lists and Reports",
-       {"lists.html", "reports.html", "reportsetup.html", "reportpreview.html"}},
+       {"lists.html", "reports.html", "reportsetup.html", "reportpreview.html", "savepdf.html"}},
       {"Preferences",
        {"preferences.html", "prefcolours.html", "preftooltips.html", "prefflat.html",
-        "prefdefault1.html", "prefdefault2.html"}},
+        "highprecision.html", "prefdefault1.html", "prefdefault2.html"}},
       {"About the Program", {"about.html", "documents.html", "resources.html", "contact.html"}},
   };
   return books;

@@ -18,9 +18,13 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <functional>
 
 namespace vezaza {
 
@@ -71,6 +75,37 @@ QLabel *BuddyLabel(const QString &text, QWidget *buddy) {
   return label;
 }
 
+// Tells the help window when a modal window comes or goes anywhere in the program.
+class TModalWatcher : public QObject {
+public:
+  TModalWatcher(QWidget *help, std::function<void(QWidget *)> follow)
+      : QObject(help), help_(help), follow_(std::move(follow)) {
+    qApp->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
+      return false;
+    auto *window = static_cast<QWidget *>(watched);
+    if (window == help_ || !window->isWindow() || !window->isModal())
+      return false;
+    if (type == QEvent::Show) {
+      // Sent just before the window goes on the screen and starts to block the others.
+      follow_(window);
+    } else {
+      // Once it has gone, the modal window under it (if any) is the one to follow.
+      QTimer::singleShot(0, this, [this] { follow_(QApplication::activeModalWidget()); });
+    }
+    return false;
+  }
+
+private:
+  QWidget *help_;
+  std::function<void(QWidget *)> follow_;
+};
+
 } // namespace
 
 THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent) {
@@ -102,6 +137,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent) {
           &QWidget::close);
   resize(940, 640);
   ShowPage(HelpContentsPage);
+  new TModalWatcher(this, [this](QWidget *modal) { FollowModalWindow(modal); });
 }
 
 THelpWindow *THelpWindow::Instance() {
@@ -323,6 +359,9 @@ void THelpWindow::ShowTab(THelpTab tab) {
 }
 
 void THelpWindow::Present() {
+  if (!windowHandle())
+    create();
+  FollowModalWindow(QApplication::activeModalWidget());
   if (isMinimized())
     showNormal();
   show();
@@ -391,6 +430,21 @@ void THelpWindow::FocusTab(int index) {
     findEdit_->selectAll();
     break;
   }
+}
+
+// A modal window blocks every window but itself and the windows that stand on it (its
+// transient children). Help therefore stands on the topmost modal window while there is one:
+// it then takes clicks, keys and the wheel, and the modal window stays usable too.
+void THelpWindow::FollowModalWindow(QWidget *modal) {
+  QWindow *own = windowHandle();
+  if (!own)
+    return; // Present() follows the modal window when the help window is first made
+  QWindow *parent = modal ? modal->window()->windowHandle() : nullptr;
+  // A modal window opened from help itself keeps blocking it, as its own windows should.
+  if (parent && (parent == own || own->isAncestorOf(parent, QWindow::IncludeTransients)))
+    parent = nullptr;
+  if (own->transientParent() != parent)
+    own->setTransientParent(parent);
 }
 
 // Up, Down and the page keys in a search box move through the list below it.

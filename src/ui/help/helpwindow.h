@@ -1,6 +1,8 @@
 // The help window: the page on the right, and on the left the tabs Contents (the pages as
 // a tree of books), Index (keywords with a filter box) and Find (full-text search). One
-// modeless window serves the whole program; asking for help again raises it.
+// modeless window serves the whole program; asking for help again raises it. It stays usable
+// while a modal window is open, whether help was asked for from that window or was open
+// before it.
 #pragma once
 
 #include "ui/help/helpsystem.h"
@@ -56,6 +58,8 @@ private:
   void SelectInContents(const QString &file);
   void HighlightFoundWords();
   void FocusTab(int index);
+  // Puts the window beside the modal window (nullptr: none), so that it does not block help.
+  void FollowModalWindow(QWidget *modal);
   bool eventFilter(QObject *watched, QEvent *event) override;
 
   QTabWidget *tabs_ = nullptr;

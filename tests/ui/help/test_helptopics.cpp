@@ -198,6 +198,40 @@ TEST(HelpIndex, ProgramPagesIndexTheirSubjects) {
   EXPECT_TRUE(filesOf("degrees of freedom").contains("chisquared.html"));
 }
 
+// The Index leads from what a user looks up (a command, a key, a preference, a note on the
+// screen) to the page that explains it.
+TEST(HelpIndex, CommandsKeysAndNotesLeadToTheirPages) {
+  const auto index = Catalogue().Index();
+  const struct {
+    const char *Keyword;
+    const char *File;
+  } rows[] = {
+      {"high precision", "highprecision.html"},
+      {"Save as PDF", "savepdf.html"},
+      {"Save as PDF", "reportpreview.html"},
+      {"Answer =", "statusbar.html"},
+      {"answer note", "statusbar.html"},
+      {"Copy Answer", "answer.html"},
+      {"Copy Answer", "menus.html"},
+      {"Show Graph", "menus.html"},
+      {"Show Graph button", "toolbar.html"},
+      {"F9", "keyboard.html"},
+      {"Ctrl+Return", "keyboard.html"},
+      {"Ctrl+Shift+C", "keyboard.html"},
+      {"Copy All", "lists.html"},
+      {"tab-separated text", "lists.html"},
+      {"window size", "mainwindow.html"},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.Keyword);
+    QStringList files;
+    for (const auto &entry : index)
+      if (entry.Keyword.compare(row.Keyword, Qt::CaseInsensitive) == 0)
+        files = entry.Files;
+    EXPECT_TRUE(files.contains(row.File)) << row.File << " is not listed";
+  }
+}
+
 TEST(HelpFind, MatchesWholeWordStartsOfEveryWordInAnyCase) {
   const THelpCatalogue catalogue({SamplePage("one.html", "", "The normal curve is symmetric."),
                                   SamplePage("two.html", "", "Abnormal values and a curved line."),
