@@ -10,6 +10,7 @@
 #include "ui/prefs/settingsstore.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -198,7 +200,12 @@ void TGraphWindow::SaveBtnClick() {
   QStringList filters;
   for (const auto &[caption, ending] : SaveFilters)
     filters << QString::fromLatin1(caption);
-  QFileDialog dialog(this, QStringLiteral("Save Graph"), QStringLiteral("graph.png"),
+  if (saveFolder_.isEmpty()) {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    saveFolder_ = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+  }
+  QFileDialog dialog(this, QStringLiteral("Save Graph"),
+                     QDir(saveFolder_).filePath(QStringLiteral("graph.png")),
                      filters.join(QStringLiteral(";;")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // A name typed without an ending takes the chosen format's, before the dialog asks whether
@@ -212,7 +219,9 @@ void TGraphWindow::SaveBtnClick() {
   if (QFileInfo(name).suffix().isEmpty())
     name += QLatin1Char('.') + EndingOfFilter(dialog.selectedNameFilter());
   QString why;
-  if (!SaveToFile(name, &why))
+  if (SaveToFile(name, &why))
+    saveFolder_ = QFileInfo(name).absolutePath();
+  else
     ErrorMessage(QStringLiteral("Cannot write %1: %2").arg(name, why).toStdString());
 }
 

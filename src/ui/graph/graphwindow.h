@@ -76,6 +76,8 @@ private:
   QPushButton *copyBtn_ = nullptr;
   QPushButton *saveBtn_ = nullptr;
   QPushButton *closeBtn_ = nullptr;
+  // Where Save… opens: the folder of the last save, at first the user's pictures folder.
+  QString saveFolder_;
 };
 
 // Where the graph window goes the first time it opens, in frame rectangles (a window with its

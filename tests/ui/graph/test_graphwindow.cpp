@@ -224,6 +224,7 @@ protected:
               const std::function<void()> &during = {}) {
     test::TModalDriver driver;
     driver.Then<QFileDialog>("the file dialog", [&](QFileDialog &dialog) {
+      OpenedIn = dialog.directory().absolutePath();
       if (!filter.isEmpty()) {
         auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
         ASSERT_NE(types, nullptr);
@@ -252,6 +253,7 @@ protected:
   testing::CalcState c{7};
   TGraphWindow window;
   std::vector<std::string> Boxes;
+  QString OpenedIn; // the folder the file dialog showed first
 };
 
 TEST_F(GraphWindowUse, CloseButtonAndEscapeCloseIt) {
@@ -344,6 +346,18 @@ TEST_F(GraphWindowUse, SaveWritesTheFormatTheNameAsksFor) {
       EXPECT_GT(bytes.size(), 1500);
     }
   }
+}
+
+// Save… opens in the folder the last save went to.
+TEST_F(GraphWindowUse, SaveOpensWhereTheLastSaveWent) {
+  QTemporaryDir first, second;
+  SaveAs(first.filePath(QStringLiteral("one.png")));
+  SaveAs(second.filePath(QStringLiteral("two.svg")));
+  EXPECT_EQ(OpenedIn, QDir(first.path()).absolutePath());
+  SaveAs(QStringLiteral("three.pdf"));
+  EXPECT_EQ(OpenedIn, QDir(second.path()).absolutePath());
+  EXPECT_TRUE(QFile::exists(second.filePath(QStringLiteral("three.pdf"))));
+  EXPECT_TRUE(Boxes.empty());
 }
 
 // Files this process writes stop at `bytes` while it lives: a write beyond fails as it does on
