@@ -21,8 +21,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 
 namespace vezaza::e2e {
 namespace {
@@ -223,6 +226,72 @@ TEST_F(WindowsTest, GraphWindowFollowsTheAnswer) {
   form.reset();
   EXPECT_TRUE(graph.isNull());
   EXPECT_EQ(GraphWindow(), nullptr);
+}
+
+// The first time it opens, the graph window sits beside the main window, covering none of it,
+// both on the screen.
+TEST_F(WindowsTest, GraphWindowOpensBesideTheMainWindow) {
+  ClickButton("GraphBtn");
+  QPointer<TGraphWindow> graph = GraphWindow();
+  ASSERT_NE(graph, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graph));
+  const QRect main = form->frameGeometry(), beside = graph->frameGeometry();
+  EXPECT_FALSE(beside.intersects(main)) << "the graph covers the main window";
+  const QRect screen = form->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(beside));
+  EXPECT_TRUE(screen.contains(main));
+  // Esc closes it and hands the keyboard back to the main window.
+  graph->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
+  QTest::keyClick(KeyTarget(*graph), Qt::Key_Escape);
+  EXPECT_FALSE(graph->isVisible());
+}
+
+// The graph's heading says only what the fields mean: after a change of distribution there is
+// no answer until Calculate, and an inverse problem shows its probability only when the field
+// holds one.
+TEST_F(WindowsTest, GraphHeadingBeforeAndAfterCalculate) {
+  struct Case {
+    int range;
+    const char *a, *b;
+    const char *before; // the heading of the inverse problem before Calculate
+    const char *p;      // the probability then typed, and the heading after Calculate
+    const char *after;
+  };
+  const Case cases[] = {
+      {rtInsideExEx, "85", "90", "P(A < X < B)", "0.01", "P(A < X < B) = 0.0100000"},
+      {rtGreater, "6", nullptr, "P(X > A)", "0.025", "P(X > A) = 0.0250000"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.before);
+    ChooseDistributionByKeys(dkNormal);
+    ChooseRange(k.range);
+    Type("Mean", QStringLiteral("80"));
+    Type("SDev", QStringLiteral("5"));
+    Type("A", QLatin1String(k.a));
+    if (k.b)
+      Type("B", QLatin1String(k.b));
+    ClickButton("CalcBtn");
+    ClickButton("GraphBtn");
+    TGraphWindow *graph = GraphWindow();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
+    EXPECT_EQ(graph->Model().Caption, k.before + (" = " + AnswerText().toStdString()));
+    ChooseDistributionByKeys(dkInverseNormal);
+    EXPECT_EQ(graph->Model().Caption, k.before);
+    ClickButton("GraphBtn");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
+    EXPECT_EQ(graph->Model().Caption, k.before);
+    Type("A", QLatin1String(k.p));
+    ClickButton("CalcBtn");
+    EXPECT_EQ(graph->Model().Caption, k.after);
+    ASSERT_FALSE(AnswerText().isEmpty());
+    const auto solved = std::find_if(graph->Model().Bounds.begin(), graph->Model().Bounds.end(),
+                                     [](const TGraphBound &b) { return b.Solved; });
+    ASSERT_NE(solved, graph->Model().Bounds.end());
+    EXPECT_NE(solved->Label.find(AnswerText().toStdString()), std::string::npos) << solved->Label;
+    graph->close();
+  }
 }
 
 } // namespace

@@ -326,10 +326,15 @@ void AddBounds(TGraphModel &m, const TGraphInput &in, const TEnds &e) {
       b.Included = Selected(m.Shaded, b.X);
 }
 
+// The heading: the range, with the answer once there is one. An inverse problem states the
+// probability it asks for instead, but only while the field A holds a probability: after a
+// change of distribution it may still hold a bound of the one before, which means nothing here.
 std::string CaptionOf(const TGraphInput &in) {
   std::string caption = RangeText(in.RangeType);
-  if (IsInverse(in.Distribution))
-    return in.AText.empty() ? caption : caption + " = " + in.AText;
+  if (IsInverse(in.Distribution)) {
+    const bool probability = in.A >= 0 && in.A <= 1;
+    return in.AText.empty() || !probability ? caption : caption + " = " + in.AText;
+  }
   return in.AnswerText.empty() ? caption : caption + " = " + AnswerShown(in);
 }
 

@@ -91,7 +91,9 @@ struct TGraphModel {
   // The distribution's name and parameters ("Normal Distribution", "μ = 0, σ = 1").
   std::string Title;
   std::string Parameters;
-  // The answer line ("P(X ≤ A) = 0.9750022"), or the range alone when there is no answer yet.
+  // The answer line ("P(X ≤ A) = 0.9750022"), or the range alone when there is no answer yet;
+  // for an inverse problem the range with the probability asked for ("P(X > A) = 0.0250000"),
+  // or the range alone while the field A holds no probability.
   std::string Caption;
 
   double XMin = 0, XMax = 1, YMax = 1;

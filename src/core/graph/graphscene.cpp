@@ -1,5 +1,7 @@
 #include "core/graph/graphscene.h"
 
+#include "core/numtext/numtext.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -173,14 +175,34 @@ void AddBoundLabels(TBuilder &b, const TAxes &ax, const TGraphModel &m, double p
   }
 }
 
-std::string Magnification(double factor) {
-  if (factor >= 100)
-    factor = std::round(factor / std::pow(10, std::floor(std::log10(factor)) - 1)) *
-             std::pow(10, std::floor(std::log10(factor)) - 1);
-  else
-    factor = std::round(factor);
-  return "magnified \u00d7" + GraphNumber(factor, 0, true);
+} // namespace
+
+// Whole numbers below a hundred, then two significant digits: written in full below a million
+// and in scientific notation from there ("×5.3e16"), the way the answer note writes a number
+// too small for its decimals.
+std::string MagnificationText(double factor) {
+  std::string text = "magnified";
+  if (!std::isfinite(factor) || !(factor > 0))
+    return text;
+  text += " \u00d7";
+  if (factor < 99.5)
+    return text + std::to_string(std::max(1LL, std::llround(factor)));
+  int power = static_cast<int>(std::floor(std::log10(factor))) - 1;
+  long long digits = std::llround(factor / std::pow(10.0, power));
+  if (digits >= 100) // rounded up to the next power of ten
+    digits /= 10, ++power;
+  const int exponent = power + 1;
+  if (exponent < 6)
+    return text + std::to_string(digits) + std::string(static_cast<std::size_t>(power), '0');
+  text += static_cast<char>('0' + digits / 10);
+  if (digits % 10 != 0) {
+    text += FormatSettings().DecimalSeparator;
+    text += static_cast<char>('0' + digits % 10);
+  }
+  return text + "e" + std::to_string(exponent);
 }
+
+namespace {
 
 // Height of the figure at a pixel column of the main axes.
 double HeightAt(const TAxes &ax, const TGraphModel &m, double px) {
@@ -230,7 +252,7 @@ void AddInset(TBuilder &b, TGraphScene &s, const TAxes &main, const TGraphModel 
   }
   AddBoundMarks(b, ax, m, box.Top);
   AddAxes(b, ax, m.Discrete, 10, false);
-  b.Text(Magnification(m.YMax / in.YMax), {box.Right() - 2, box.Top - 5}, 10, TAnchor::End,
+  b.Text(MagnificationText(m.YMax / in.YMax), {box.Right() - 2, box.Top - 5}, 10, TAnchor::End,
          graphink::InsetFrame);
   const double l = std::max(main.X(in.XMin), main.R.Left),
                r = std::min(main.X(in.XMax), main.R.Right());

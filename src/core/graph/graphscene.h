@@ -79,4 +79,7 @@ inline constexpr const char *GraphFontFamily = "Arial";
 
 TGraphScene LayOutGraph(const TGraphModel &model, double width, double height);
 
+// The caption of the inset: how many times its vertical scale magnifies the main axes'.
+std::string MagnificationText(double factor);
+
 } // namespace vezaza

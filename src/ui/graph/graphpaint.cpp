@@ -1,9 +1,12 @@
 #include "ui/graph/graphpaint.h"
 
+#include "ui/controls/kvtmessages.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPolygonF>
 
 namespace vezaza {
@@ -96,6 +99,22 @@ QImage GraphPicture(const TGraphModel &model, QSize size) {
   QPainter painter(&image);
   PaintGraphScene(painter, LayOutGraph(model, size.width(), size.height()));
   return image;
+}
+
+bool WriteGraphPdf(QIODevice &device, const TGraphModel &model, QSize size) {
+  QPdfWriter pdf(&device);
+  // One point of the page to a pixel of the figure, with no margins.
+  pdf.setResolution(72);
+  pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
+  pdf.setPageMargins(QMarginsF());
+  pdf.setTitle(QString::fromStdString(model.Title));
+  pdf.setCreator(QString::fromStdString(ApplicationTitle()));
+  QPainter painter;
+  if (!painter.begin(&pdf))
+    return false;
+  painter.fillRect(QRect(QPoint(), size), Qt::white);
+  PaintGraphScene(painter, LayOutGraph(model, size.width(), size.height()));
+  return painter.end();
 }
 
 } // namespace vezaza

@@ -23,6 +23,7 @@ enum THelpContext : int {
   hcFixEnd = 5060,
   hcMainToolbar = 5200,
   hcStatusBar = 5300,
+  hcGraphWindow = 5400,
   hcPreferences = 6000,
   hcPrefToolTips = 6010,
   hcPrefFlat = 6020,

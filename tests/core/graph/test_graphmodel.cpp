@@ -373,6 +373,32 @@ TEST(GraphTexts, CaptionBoundsAndParameters) {
   EXPECT_EQ(binom.Model.Bounds[1].Label, "B = 8");
 }
 
+// Before Calculate the heading holds the range alone; an inverse problem adds the probability
+// it is asked for, but only a field holding a probability (a value left from another
+// distribution, such as 85 or 6, is not one).
+TEST(GraphTexts, HeadingBeforeCalculateSaysOnlyWhatTheFieldsMean) {
+  struct Case {
+    int d, r;
+    TInputs in;
+    const char *caption;
+  };
+  const Case cases[] = {
+      {dkNormal, rtInsideExEx, {"80", "5", "85", "90"}, "P(A < X < B)"},
+      {dkInverseNormal, rtInsideExEx, {"80", "5", "85", "90"}, "P(A < X < B)"},
+      {dkInverseNormal, rtGreater, {"0", "1", "6", {}}, "P(X > A)"},
+      {dkInverseNormal, rtGreater, {"0", "1", "-0.25", {}}, "P(X > A)"},
+      {dkInverseStudentT, rtLessEqual, {"5", {}, "1.5", {}}, "P(X \u2264 A)"},
+      {dkInverseNormal, rtGreater, {"0", "1", "0.025", {}}, "P(X > A) = 0.0250000"},
+      {dkInverseChiSquared, rtOutsideExEx, {"4", {}, "1", "2"}, "P(X < A or X > B) = 1.0000000"},
+      {dkInverseF, rtLess, {"4", "6", "0", {}}, "P(X < A) = 0.0000000"},
+  };
+  for (const Case &c : cases) {
+    const TGraphModel m = GraphOf(c.d, c.r, feFixA, c.in, false).Model;
+    EXPECT_EQ(m.Caption, c.caption) << Describe(c.d, c.r, feFixA, c.in);
+    EXPECT_TRUE(std::none_of(m.Bounds.begin(), m.Bounds.end(), [](auto &b) { return b.Solved; }));
+  }
+}
+
 TEST(GraphTexts, AFalseZeroIsWrittenInScientificNotation) {
   TGraphInput in;
   in.Distribution = dkNormal, in.RangeType = rtGreater, in.A = 8;

@@ -4,6 +4,7 @@
 #include "core/graph/graphfixture.h"
 #include "core/graph/graphscene.h"
 #include "core/graph/graphsvg.h"
+#include "core/numtext/numtext.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,34 @@ TEST(GraphScene, NoFigureShowsTheProblem) {
     return sh.Kind == skText && sh.Text == "Standard Deviation must be > 0";
   }));
   EXPECT_TRUE(ShadedShapes(s, skPolygon).empty());
+}
+
+// The inset's magnification: whole numbers to a hundred, then two significant digits, in full
+// below a million and in scientific notation from there, with the locale's separator.
+TEST(GraphScene, MagnificationIsWrittenInTheProgramsNumberStyle) {
+  struct Case {
+    double factor;
+    const char *text;
+  };
+  const Case cases[] = {
+      {1.2, "magnified \u00d71"},
+      {3.5, "magnified \u00d74"},
+      {53.4, "magnified \u00d753"},
+      {99.6, "magnified \u00d7100"},
+      {5349, "magnified \u00d75300"},
+      {987654, "magnified \u00d7990000"},
+      {999999, "magnified \u00d71e6"},
+      {2040000, "magnified \u00d72e6"},
+      {53000000000000000.0, "magnified \u00d75.3e16"},
+      {4.7999999999999995e35, "magnified \u00d74.8e35"},
+      {9.96e99, "magnified \u00d71e100"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(MagnificationText(c.factor), c.text) << c.factor;
+  const char saved = FormatSettings().DecimalSeparator;
+  FormatSettings().DecimalSeparator = ',';
+  EXPECT_EQ(MagnificationText(5.3e16), "magnified \u00d75,3e16");
+  FormatSettings().DecimalSeparator = saved;
 }
 
 } // namespace

@@ -41,6 +41,7 @@ const MappedTopic MappedTopics[] = {
     {5060, "Fix End: Fix A and Fix B"},
     {5200, "The Toolbar"},
     {5300, "The Status Bar"},
+    {5400, "The Graph Window"},
     {6000, "The Preferences Dialog"},
     {6010, "Tool Tips"},
     {6020, "Flat Buttons and Combo Boxes"},
