@@ -252,7 +252,9 @@ QAbstractButton *TDOREzuvForm::KeyboardButton(const QKeyEvent &event) const {
 }
 
 // Sees every key before the control with the focus does (and lets it through afterwards,
-// except the keys that close the window), and hides the hints when they are switched off.
+// except the keys that close the window and the clipboard keys, which always serve the
+// display: the Decimals box would otherwise copy its own number over the display's text, or
+// take a pasted number as its value), and hides the hints when they are switched off.
 bool TDOREzuvForm::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::ToolTip)
@@ -269,7 +271,8 @@ bool TDOREzuvForm::eventFilter(QObject *watched, QEvent *event) {
   if (!button)
     return false;
   button->click();
-  return button == Button("ExitBtn");
+  return button == Button("ExitBtn") || button == Button("CopyBtn") ||
+         button == Button("PasteBtn");
 }
 
 bool ShowCalculator(const std::string &caption, long double &value, QWidget *parent) {

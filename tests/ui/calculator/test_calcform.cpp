@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolTip>
 
@@ -213,6 +215,53 @@ TEST_F(CalcFormTest, ClipboardKeys) {
   Type(form, "7");
   QTest::mouseClick(Button(form, "PasteBtn"), Qt::LeftButton);
   EXPECT_EQ(Text(form, "ValueDisplay"), "7.0000"); // no text: nothing happens
+}
+
+// The clipboard keys work on the calculator's display whichever control has the focus: after
+// a click on the Decimals arrows (the spin box holds the focus with its text selected) Ctrl+C
+// copies the display, not the spin box's number, and Ctrl+V pastes into the display.
+TEST_F(CalcFormTest, ClipboardKeysServeTheDisplayWhateverHasTheFocus) {
+  TDOREzuvForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.Start(2.5L);
+  auto *decimals = form.findChild<QSpinBox *>("Decimals");
+  QStyleOptionSpinBox option;
+  option.initFrom(decimals);
+  option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  const QRect up = decimals->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                    QStyle::SC_SpinBoxUp, decimals);
+  QTest::mouseClick(decimals, Qt::LeftButton, {}, up.center());
+  ASSERT_EQ(decimals->value(), 5);
+  decimals->selectAll();
+  EXPECT_EQ(Text(form, "ValueDisplay"), "2.50000");
+  QWidget *inv = Button(form, "InvBtn");
+  QTest::mouseClick(inv, Qt::LeftButton); // a button takes the focus by a click
+  QTest::mouseClick(inv, Qt::LeftButton);
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> copyKeys[] = {
+      {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier}};
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> pasteKeys[] = {
+      {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
+  QWidget *panel = form.findChild<QWidget *>("Panel");
+  for (QWidget *focus : {static_cast<QWidget *>(decimals), inv, panel}) {
+    SCOPED_TRACE(focus->objectName().toStdString());
+    for (const auto &[key, mods] : copyKeys) {
+      focus->setFocus();
+      decimals->selectAll();
+      QApplication::clipboard()->setText("before");
+      QTest::keyClick(focus, key, mods);
+      EXPECT_EQ(QApplication::clipboard()->text(), "2.50000") << key;
+    }
+    for (const auto &[key, mods] : pasteKeys) {
+      focus->setFocus();
+      decimals->selectAll();
+      QApplication::clipboard()->setText("7");
+      QTest::keyClick(focus, key, mods);
+      EXPECT_EQ(Text(form, "ValueDisplay"), "7.00000") << key;
+      EXPECT_EQ(decimals->value(), 5) << key;
+      form.Start(2.5L);
+    }
+  }
 }
 
 TEST_F(CalcFormTest, BracketFailureGoesToTheErrorBox) {
