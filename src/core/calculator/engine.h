@@ -137,7 +137,9 @@ public:
   const std::vector<long double> &Values() const { return values_; }
   const std::vector<TCalcOperator> &Ops() const { return ops_; }
 
-  // The display text of x: grouped or plain with `Decimals` places, cut to 16 characters.
+  // The display text of x: grouped or plain with `Decimals` places when that fits the 16
+  // characters; else with as many decimals as fit (rounded) while the whole part fits; else in
+  // scientific notation with as many significant digits as fit (rounded). Never cut.
   std::string FormatDisplay(long double x) const;
 
 private:

@@ -201,7 +201,7 @@ TEST_F(CalcFormTest, ClipboardKeys) {
   form.show();
   Type(form, "12345678901234");
   Key(form, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(), "12,345,678,901,2");
+  EXPECT_EQ(QApplication::clipboard()->text(), "1.23456789012E13");
   Type(form, "C5");
   Key(form, Qt::Key_Insert, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "5.0000");
@@ -261,6 +261,34 @@ TEST_F(CalcFormTest, ClipboardKeysServeTheDisplayWhateverHasTheFocus) {
       EXPECT_EQ(decimals->value(), 5) << key;
       form.Start(2.5L);
     }
+  }
+}
+
+// A result too long for the display shows in scientific notation, never cut; Copy copies what
+// is shown and pasting it back gives the same display and the value it reads.
+TEST_F(CalcFormTest, LongResultsShowInScientificAndPasteBack) {
+  const struct {
+    const char *keys;
+    const char *shown;
+    long double pasted;
+  } rows[] = {
+      {"123456789*1000000", "1.23456789E14", 123456789000000.0L},
+      {"12345678901234", "1.23456789012E13", 12345678901200.0L},
+      {"99999999*99999999*99999999", "9.9999997E23", 9.9999997e23L},
+  };
+  TDOREzuvForm form;
+  form.show();
+  for (const auto &r : rows) {
+    Type(form, "A");
+    Type(form, r.keys);
+    Key(form, Qt::Key_Return);
+    EXPECT_EQ(Text(form, "ValueDisplay"), r.shown) << r.keys;
+    Key(form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), r.shown);
+    Type(form, "A");
+    Key(form, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(form, "ValueDisplay"), r.shown) << r.keys;
+    EXPECT_EQ(form.Engine().CurrentValue(), r.pasted) << r.keys;
   }
 }
 
@@ -373,7 +401,7 @@ TEST_F(CalcFormTest, UnreadableSettingsKeepTheirDefaults) {
       {"yes", "abc", "abc", "", "rad", 4, "0.0000"},
       {"2", "40", "1,5", "0", "rad", 18, "1.50000000000000"},
       {"0", "-3", "-2.5E-7", "7", "deg", 0, "0"},
-      {"0", "1", "1.5E17", "1", "deg", 1, "150,000,000,000,"},
+      {"0", "1", "1.5E17", "1", "deg", 1, "1.5E17"},
   };
   for (const Row &r : rows) {
     Store("Radians", r.radians);
