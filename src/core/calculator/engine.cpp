@@ -487,8 +487,8 @@ void TCalcEngine::Paste(const std::string &text) {
   PushResult(TextToReal(text));
 }
 
-void TCalcEngine::PickHistory(const std::string &text) {
-  PushResult(TextToReal(text));
+void TCalcEngine::PickHistory(long double value) {
+  PushResult(value);
   inverseMode_ = false;
 }
 

@@ -110,7 +110,8 @@ public:
   // Clipboard and history.
   std::string Copy() const { return valueDisplay_; }
   void Paste(const std::string &text);
-  void PickHistory(const std::string &text);
+  // Continues with a result kept in the history (its full value, not its display text).
+  void PickHistory(long double value);
   // Display settings.
   void SetDecimals(int n);
   void ToggleThousandsSep();

@@ -304,13 +304,17 @@ TEST(CalcEngine, ClipboardAndHistoryTexts) {
   engine.Paste("not a number");
   EXPECT_EQ(engine.CurrentValue(), 0.0L);
   EXPECT_TRUE(engine.InverseMode());
-  engine.PickHistory("3.0000");
+  engine.PickHistory(3.0L);
   EXPECT_EQ(engine.Copy(), "3.0000");
   EXPECT_FALSE(engine.InverseMode());
   RunKeys(engine, "+ 1 =");
   EXPECT_EQ(engine.Copy(), "4.0000");
   RunKeys(engine, "12345678901234");
   EXPECT_EQ(engine.Copy(), "1.23456789012E13");
+  // A history entry brings back the full value, not the digits its text shows.
+  engine.PickHistory(12345678901234.0L);
+  EXPECT_EQ(engine.Copy(), "1.23456789012E13");
+  EXPECT_EQ(engine.CurrentValue(), 12345678901234.0L);
 }
 
 // The value as the text shows it: the number the text reads as, and the unit of its last
@@ -474,15 +478,18 @@ TEST(CalcEngine, ConstantsAreTheExtendedValues) {
 
 TEST(CalcHistory, NewestFirstWithoutRepeatsAtMostTen) {
   TCalcHistory history;
-  history.Add("  ");
+  history.Add("  ", 1);
   EXPECT_TRUE(history.Items().empty());
   for (int i = 1; i <= 12; ++i)
-    history.Add(std::to_string(i));
-  history.Add("5");
+    history.Add(std::to_string(i), i);
+  history.Add("5", 5.25L); // the text moves to the top and keeps the newest value
   const std::vector<std::string> expected = {"5", "12", "11", "10", "9", "8", "7", "6", "4", "3"};
   EXPECT_EQ(history.Items(), expected);
-  history.Assign({"a", "b", "a", "", "c"});
+  EXPECT_EQ(history.Entries().front().Value, 5.25L);
+  EXPECT_EQ(history.Entries().back().Value, 3);
+  history.Assign({{"a", 1}, {"b", 2}, {"a", 3}, {"", 4}, {"c", 5}});
   EXPECT_EQ(history.Items(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(history.Entries().front().Value, 1);
 }
 
 TEST(CalcPower, FollowsThePowerRule) {

@@ -292,6 +292,94 @@ TEST_F(CalcFormTest, LongResultsShowInScientificAndPasteBack) {
   }
 }
 
+// The history keeps each result's full value: picking an entry gives back the number that
+// was calculated, not the digits its text shows, also after the window was closed and opened
+// again. A failed calculation adds nothing.
+TEST_F(CalcFormTest, HistoryKeepsFullValuesAndNoErrors) {
+  const struct {
+    const char *keys;
+    int decimals;
+    const char *shown;
+    long double value;
+  } rows[] = {
+      {"A12345678901234", 4, "1.23456789012E13", 12345678901234.0L},
+      {"A123456789012.5", 4, "123,456,789,013", 123456789012.5L},
+      {"A2/3", 4, "0.6667", 2.0L / 3},
+      {"A1/7", 2, "0.14", 1.0L / 7},
+  };
+  const auto pick = [](TDOREzuvForm &form, char position) {
+    QTest::mouseClick(Button(form, "HistoryBtn"), Qt::LeftButton);
+    auto *menu = form.findChild<QMenu *>("HistoryPM");
+    QTest::keyClick(menu, position);
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.keys);
+    {
+      TDOREzuvForm form;
+      form.show();
+      form.findChild<QSpinBox *>("Decimals")->setValue(r.decimals);
+      Type(form, r.keys);
+      Key(form, Qt::Key_Return);
+      EXPECT_EQ(Text(form, "ValueDisplay"), r.shown);
+      Type(form, "A5/0");
+      Key(form, Qt::Key_Return);
+      EXPECT_EQ(Text(form, "ValueDisplay"), "Error!");
+      EXPECT_EQ(form.History().Items().front(), r.shown);
+      pick(form, '1');
+      EXPECT_EQ(form.Engine().CurrentValue(), r.value);
+      EXPECT_EQ(Text(form, "ValueDisplay"), r.shown);
+    }
+    TDOREzuvForm again;
+    again.show();
+    pick(again, '1');
+    EXPECT_EQ(again.Engine().CurrentValue(), r.value);
+    for (const std::string &item : again.History().Items())
+      EXPECT_NE(item, "Error!");
+  }
+}
+
+// The stored history reads both ways. A history written by an earlier version holds only the
+// texts: they read as before, each entry giving the number its text shows. A history written
+// now keeps the texts where the earlier version reads them; a full value whose text no longer
+// matches its entry (an entry edited or rewritten elsewhere) is not used.
+TEST_F(CalcFormTest, StoredHistoryReadsBothWays) {
+  {
+    SettingsStore store(CalcKeyPath);
+    store.WriteString(CalcHistorySection, "Item1", "3.0000");
+    store.WriteString(CalcHistorySection, "Item2", "12,345,678,901,2");
+    store.Flush();
+  }
+  {
+    TDOREzuvForm form;
+    form.show();
+    EXPECT_EQ(form.History().Items(),
+              (std::vector<std::string>{"3.0000", "12,345,678,901,2"}));
+    QTest::mouseClick(Button(form, "HistoryBtn"), Qt::LeftButton);
+    QTest::keyClick(form.findChild<QMenu *>("HistoryPM"), '2');
+    EXPECT_EQ(form.Engine().CurrentValue(), 123456789012.0L); // what its text reads
+    Type(form, "A12345678901234");
+    Key(form, Qt::Key_Return);
+  }
+  {
+    const SettingsStore store(CalcKeyPath);
+    EXPECT_EQ(store.ReadString(CalcHistorySection, "Item1"), "1.23456789012E13");
+    EXPECT_EQ(store.ReadString(CalcHistorySection, "Item2"), "3.0000");
+    EXPECT_EQ(store.ReadString(CalcHistorySection, "Item3"), "12,345,678,901,2");
+    EXPECT_EQ(store.ReadString(CalcHistorySection, "Item4"), std::nullopt);
+  }
+  {
+    // The first entry's text is replaced; its stored full value no longer belongs to it.
+    SettingsStore store(CalcKeyPath);
+    store.WriteString(CalcHistorySection, "Item1", "42.0000");
+    store.Flush();
+  }
+  TDOREzuvForm form;
+  form.show();
+  QTest::mouseClick(Button(form, "HistoryBtn"), Qt::LeftButton);
+  QTest::keyClick(form.findChild<QMenu *>("HistoryPM"), '1');
+  EXPECT_EQ(form.Engine().CurrentValue(), 42.0L);
+}
+
 TEST_F(CalcFormTest, BracketFailureGoesToTheErrorBox) {
   TDOREzuvForm form;
   form.show();
