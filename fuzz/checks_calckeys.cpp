@@ -102,7 +102,7 @@ std::optional<std::string> Press(TCalcEngine &engine, int code, TKeyReader &in,
   } else if (code == ecPaste) {
     engine.Paste(in.Text());
   } else if (code == ecPickHistory) {
-    engine.PickHistory(in.Text());
+    engine.PickHistory(TextToReal(in.Text())); // a stored entry holds a number
   } else {
     engine.SetMemory(TextToReal(in.Text()));
   }

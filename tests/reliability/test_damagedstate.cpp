@@ -61,7 +61,7 @@ class DamagedCalculatorSettings : public DamagedState,
 TEST_P(DamagedCalculatorSettings, KeepsTheDefaultForThatValueOnly) {
   const TCalcCase &c = GetParam();
   WriteCalcSettings(StoredCalc);
-  WriteCalcHistory({"1.5", "2.25", "3"});
+  WriteCalcHistory({{"1.5", 1.5L}, {"2.25", 2.25L}, {"3", 3}});
   const QString file = SettingsFile("DOREzuv");
   Write(file, WithValue(Read(file), QString::fromLatin1(c.Key), c.Value));
   TCalcSettings expected = StoredCalc;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TCalcCase> &info) { return info.param.Name; });
 
 TEST_F(DamagedState, DamagedCalculatorHistoryKeepsItsReadableItems) {
-  WriteCalcHistory({"1.5", "2.25", "3"});
+  WriteCalcHistory({{"1.5", 1.5L}, {"2.25", 2.25L}, {"3", 3}});
   const QString file = SettingsFile("DOREzuv");
   QByteArray text = WithValue(Read(file), QStringLiteral("Item2"), "@Rect(1 2 3 4)");
   text = WithValue(text, QStringLiteral("Item3"), QByteArray(100000, '7'));

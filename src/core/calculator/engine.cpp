@@ -5,8 +5,10 @@
 #include "core/stats/fpcheck.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <numbers>
 
 namespace vezaza {
@@ -153,17 +155,67 @@ void TCalcEngine::Beep() const {
     OnBeep();
 }
 
-// The display holds 16 characters; a longer text loses its right-hand characters. A number
-// in scientific notation keeps its exponent and loses mantissa digits instead, since cutting
-// the exponent off would show a wrong number.
+namespace {
+
+// The display text of x in scientific notation with as many significant digits as fit in
+// `width` characters (at most the 18 every number is written with), rounded halves away from
+// zero, without trailing zeros: "1.23456789012E13", "-1.5E300".
+std::string ScientificDisplay(long double x, int width) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
+                                    std::chars_format::scientific, 17);
+  const std::string text(buffer, result.ptr);
+  const std::size_t e = text.find('e');
+  const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  std::string shown;
+  for (std::size_t count = digits.size(); count >= 1; --count) {
+    std::string kept = digits.substr(0, count);
+    int power = exponent;
+    if (count < digits.size() && digits[count] >= '5') {
+      std::size_t i = count;
+      while (i > 0 && kept[i - 1] == '9')
+        kept[--i] = '0';
+      if (i == 0) {
+        kept.insert(kept.begin(), '1');
+        ++power;
+      } else {
+        ++kept[i - 1];
+      }
+    }
+    const std::size_t last = kept.find_last_not_of('0');
+    kept.erase(last == std::string::npos ? 1 : last + 1);
+    shown = std::signbit(x) ? "-" : "";
+    shown += kept[0];
+    if (kept.size() > 1)
+      shown += FormatSettings().DecimalSeparator + kept.substr(1);
+    shown += "E" + std::to_string(power);
+    if (static_cast<int>(shown.size()) <= width)
+      break;
+  }
+  return shown;
+}
+
+} // namespace
+
+// The display holds 16 characters and never shows a cut number. A value whose text is
+// longer shows with fewer decimals, rounded, as long as its whole part fits and some digit of
+// the value is left; otherwise in scientific notation with as many digits as fit.
 std::string TCalcEngine::FormatDisplay(long double x) const {
-  const std::string text =
-      useThousandsSep_ ? RealToGroupedText(x, decimals_) : RealToFixedText(x, decimals_);
-  const auto exponent = text.find('E');
-  if (exponent == std::string::npos || text.size() <= DisplayWidth)
-    return LeftText(text, DisplayWidth);
-  const std::string power = text.substr(exponent);
-  return LeftText(text.substr(0, exponent), DisplayWidth - static_cast<int>(power.size())) + power;
+  for (int decimals = decimals_; decimals >= 0; --decimals) {
+    const std::string text =
+        useThousandsSep_ ? RealToGroupedText(x, decimals) : RealToFixedText(x, decimals);
+    if (text.find('E') != std::string::npos && static_cast<int>(text.size()) > DisplayWidth)
+      break; // already scientific: the decimals change nothing
+    if (static_cast<int>(text.size()) > DisplayWidth)
+      continue;
+    const bool lostTheValue = decimals < decimals_ && x != 0 &&
+                              text.find_first_of("123456789") == std::string::npos;
+    if (lostTheValue)
+      break;
+    return text; // the empty text of a value that is not a number included
+  }
+  return ScientificDisplay(x, DisplayWidth);
 }
 
 void TCalcEngine::ShowValue(long double x) {
@@ -435,8 +487,8 @@ void TCalcEngine::Paste(const std::string &text) {
   PushResult(TextToReal(text));
 }
 
-void TCalcEngine::PickHistory(const std::string &text) {
-  PushResult(TextToReal(text));
+void TCalcEngine::PickHistory(long double value) {
+  PushResult(value);
   inverseMode_ = false;
 }
 

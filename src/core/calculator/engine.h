@@ -110,7 +110,8 @@ public:
   // Clipboard and history.
   std::string Copy() const { return valueDisplay_; }
   void Paste(const std::string &text);
-  void PickHistory(const std::string &text);
+  // Continues with a result kept in the history (its full value, not its display text).
+  void PickHistory(long double value);
   // Display settings.
   void SetDecimals(int n);
   void ToggleThousandsSep();
@@ -137,7 +138,9 @@ public:
   const std::vector<long double> &Values() const { return values_; }
   const std::vector<TCalcOperator> &Ops() const { return ops_; }
 
-  // The display text of x: grouped or plain with `Decimals` places, cut to 16 characters.
+  // The display text of x: grouped or plain with `Decimals` places when that fits the 16
+  // characters; else with as many decimals as fit (rounded) while the whole part fits; else in
+  // scientific notation with as many significant digits as fit (rounded). Never cut.
   std::string FormatDisplay(long double x) const;
 
 private:

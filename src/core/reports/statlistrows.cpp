@@ -54,6 +54,19 @@ std::vector<std::string> BuildStatList(int kind, int n) {
   return rows;
 }
 
+std::string RowsAsTabText(const std::vector<std::string> &rows) {
+  std::string text;
+  for (const std::string &row : rows) {
+    const std::size_t bar = row.find('|');
+    text += row.substr(0, bar);
+    text += '\t';
+    if (bar != std::string::npos)
+      text += row.substr(bar + 1);
+    text += '\n';
+  }
+  return text;
+}
+
 std::string ListCaption(int kind, int n) {
   return Texts(kind).Caption + IntegerToText(n);
 }

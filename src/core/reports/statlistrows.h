@@ -22,6 +22,10 @@ std::string StatListRow(int kind, int n, int i);
 // Rows 0 .. n; none when n < 0.
 std::vector<std::string> BuildStatList(int kind, int n);
 
+// The rows as tab-separated lines "i<TAB>value", each ended by a line feed, for the clipboard.
+// A row without "|" gives its whole text and an empty value.
+std::string RowsAsTabText(const std::vector<std::string> &rows);
+
 // "Binomial Coefficients for N = 5", "Factorials up to N = 5", "Permutations for N = 5".
 std::string ListCaption(int kind, int n);
 // The report title: "Binomial Coefficients", "Factorials", "Permutations".

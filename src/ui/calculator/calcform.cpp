@@ -83,7 +83,7 @@ void TDOREzuvForm::WriteSettings() {
   s.Memory = engine_.Memory();
   s.UseThousandsSep = engine_.UseThousandsSep();
   WriteCalcSettings(s);
-  WriteCalcHistory(history_.Items());
+  WriteCalcHistory(history_.Entries());
 }
 
 void TDOREzuvForm::Start(long double value) {
@@ -158,9 +158,11 @@ void TDOREzuvForm::ExitBtnClick() {
   accept();
 }
 
+// The result goes into the history with its full value; a failed calculation adds nothing.
 void TDOREzuvForm::EqualsBtnClick() {
   engine_.Equals();
-  history_.Add(engine_.ValueDisplay());
+  if (engine_.ValueDisplay() != ErrorDisplayText)
+    history_.Add(engine_.ValueDisplay(), engine_.CurrentValue().value_or(0));
   Refresh();
 }
 
@@ -183,10 +185,11 @@ void TDOREzuvForm::DecimalsChange(int value) {
 
 void TDOREzuvForm::HistoryBtnClick() {
   historyMenu_->clear();
-  const auto &items = history_.Items();
+  const auto &items = history_.Entries();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    QAction *item = historyMenu_->addAction(HistoryCaption(i, items[i]));
-    connect(item, &QAction::triggered, this, [this, text = items[i]] { HistoryItemClick(text); });
+    QAction *item = historyMenu_->addAction(HistoryCaption(i, items[i].Text));
+    connect(item, &QAction::triggered, this,
+            [this, value = items[i].Value] { HistoryItemClick(value); });
   }
   if (!items.empty())
     historyMenu_->addSeparator();
@@ -198,8 +201,8 @@ void TDOREzuvForm::HistoryBtnClick() {
   historyMenu_->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
-void TDOREzuvForm::HistoryItemClick(const std::string &text) {
-  engine_.PickHistory(text);
+void TDOREzuvForm::HistoryItemClick(long double value) {
+  engine_.PickHistory(value);
   Refresh();
 }
 
@@ -252,7 +255,9 @@ QAbstractButton *TDOREzuvForm::KeyboardButton(const QKeyEvent &event) const {
 }
 
 // Sees every key before the control with the focus does (and lets it through afterwards,
-// except the keys that close the window), and hides the hints when they are switched off.
+// except the keys that close the window and the clipboard keys, which always serve the
+// display: the Decimals box would otherwise copy its own number over the display's text, or
+// take a pasted number as its value), and hides the hints when they are switched off.
 bool TDOREzuvForm::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::ToolTip)
@@ -269,7 +274,8 @@ bool TDOREzuvForm::eventFilter(QObject *watched, QEvent *event) {
   if (!button)
     return false;
   button->click();
-  return button == Button("ExitBtn");
+  return button == Button("ExitBtn") || button == Button("CopyBtn") ||
+         button == Button("PasteBtn");
 }
 
 bool ShowCalculator(const std::string &caption, long double &value, QWidget *parent) {

@@ -66,7 +66,7 @@ private:
   void RightBracketBtnClick();
   void DecimalsChange(int value);
   void HistoryBtnClick();
-  void HistoryItemClick(const std::string &text);
+  void HistoryItemClick(long double value);
   void OptionsBtnClick();
   void ThousandsItemClick();
   void MinimizeItemClick();

@@ -91,20 +91,57 @@ void WriteCalcSettings(const TCalcSettings &settings) {
   store.Flush();
 }
 
-std::vector<std::string> ReadCalcHistory() {
-  const SettingsStore store(CalcKeyPath);
-  std::vector<std::string> items;
-  for (std::size_t i = 1; i <= TCalcHistory::MaxEntries; ++i)
-    if (const auto text = store.ReadString(CalcHistorySection, "Item" + std::to_string(i)))
-      items.push_back(*text);
-  return items;
+namespace {
+
+std::string HistoryKey(const char *name, std::size_t position) {
+  return name + std::to_string(position);
 }
 
-void WriteCalcHistory(const std::vector<std::string> &items) {
+// "Value<N>": the full value and the text it belongs to.
+std::string FullValueText(const TCalcHistoryEntry &entry) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, entry.Value);
+  return std::string(buffer, result.ptr) + ' ' + entry.Text;
+}
+
+// The value stored for `text`; nothing when the stored value is unreadable or belongs to
+// another text.
+std::optional<long double> FullValue(const std::string &stored, const std::string &text) {
+  const std::size_t space = stored.find(' ');
+  if (space == std::string::npos || stored.compare(space + 1, std::string::npos, text) != 0)
+    return std::nullopt;
+  long double value = 0;
+  const auto [end, ec] = std::from_chars(stored.data(), stored.data() + space, value);
+  if (ec != std::errc() || end != stored.data() + space || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+} // namespace
+
+std::vector<TCalcHistoryEntry> ReadCalcHistory() {
+  const SettingsStore store(CalcKeyPath);
+  std::vector<TCalcHistoryEntry> entries;
+  for (std::size_t i = 1; i <= TCalcHistory::MaxEntries; ++i) {
+    const auto text = store.ReadString(CalcHistorySection, HistoryKey("Item", i));
+    if (!text)
+      continue;
+    std::optional<long double> value;
+    if (const auto stored = store.ReadString(CalcHistorySection, HistoryKey("Value", i)))
+      value = FullValue(*stored, *text);
+    entries.push_back({*text, value.value_or(TextToReal(*text))});
+  }
+  return entries;
+}
+
+void WriteCalcHistory(const std::vector<TCalcHistoryEntry> &entries) {
   SettingsStore store(CalcKeyPath);
   store.EraseSection(CalcHistorySection);
-  for (std::size_t i = 0; i < items.size() && i < TCalcHistory::MaxEntries; ++i)
-    store.WriteString(CalcHistorySection, "Item" + std::to_string(i + 1), items[i]);
+  for (std::size_t i = 0; i < entries.size() && i < TCalcHistory::MaxEntries; ++i) {
+    store.WriteString(CalcHistorySection, HistoryKey("Item", i + 1), entries[i].Text);
+    if (std::isfinite(entries[i].Value))
+      store.WriteString(CalcHistorySection, HistoryKey("Value", i + 1), FullValueText(entries[i]));
+  }
   store.Flush();
 }
 

@@ -8,10 +8,13 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <cstdlib>
 
 namespace vezaza {
@@ -37,6 +40,8 @@ constexpr int headerHeight = 17;
 constexpr int buttonWidth = 75;
 constexpr int buttonHeight = 25;
 constexpr int buttonInset = 8;
+// Room around a cell's text: the item's own margins, the grid line and a little air.
+constexpr int cellPadding = 12;
 
 // The rows "i|value" as two columns, split at the first "|"; a row without one shows its
 // whole text under "N".
@@ -51,6 +56,8 @@ public:
   int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 2; }
 
   QVariant data(const QModelIndex &index, int role) const override {
+    if (role == Qt::TextAlignmentRole)
+      return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole || !index.isValid())
       return {};
     const std::string &row = Rows[static_cast<std::size_t>(index.row())];
@@ -64,6 +71,35 @@ public:
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
       return QAbstractTableModel::headerData(section, orientation, role);
     return section == 0 ? QStringLiteral("N") : QStringLiteral("Value");
+  }
+
+private:
+  const std::vector<std::string> &Rows;
+};
+
+// The list view; Ctrl+C copies the rows selected (all of them after Ctrl+A) as tab-separated
+// lines instead of the text of the current cell.
+class TStatListView : public QTableView {
+public:
+  TStatListView(const std::vector<std::string> &rows, QWidget *parent)
+      : QTableView(parent), Rows(rows) {}
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override {
+    if (!event->matches(QKeySequence::Copy)) {
+      QTableView::keyPressEvent(event);
+      return;
+    }
+    QModelIndexList selected = selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    std::vector<std::string> copied;
+    copied.reserve(static_cast<std::size_t>(selected.size()));
+    for (const QModelIndex &index : selected)
+      copied.push_back(Rows[static_cast<std::size_t>(index.row())]);
+    if (!copied.empty())
+      QApplication::clipboard()->setText(QString::fromStdString(RowsAsTabText(copied)));
+    event->accept();
   }
 
 private:
@@ -103,16 +139,20 @@ TStatListForm::TStatListForm(TListKind listKind, int n, std::vector<std::string>
   const int buttonTop = ListHeight + (ClientHeight - ListHeight - buttonHeight) / 2;
   PrintBtn = Button("PrintBtn", QStringLiteral("Print"), this);
   PrintBtn->move(buttonInset, buttonTop);
+  CopyAllBtn = Button("CopyAllBtn", QStringLiteral("Copy All"), this);
+  CopyAllBtn->move((ClientWidth - buttonWidth) / 2, buttonTop);
+  CopyAllBtn->setToolTip(QStringLiteral("Copy the whole list to the clipboard"));
   OKBtn = Button("OKBtn", QStringLiteral("OK"), this);
   OKBtn->move(ClientWidth - buttonInset - buttonWidth, buttonTop);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &TStatListForm::accept);
   connect(PrintBtn, &QPushButton::clicked, this, &TStatListForm::PrintBtnClick);
+  connect(CopyAllBtn, &QPushButton::clicked, this, &TStatListForm::CopyAllBtnClick);
   CentreOnScreen(this);
 }
 
 QTableView *TStatListForm::CreateList() {
-  auto *list = new QTableView(this);
+  auto *list = new TStatListView(ListRows, this);
   list->setObjectName(QStringLiteral("LB"));
   list->setGeometry(0, 0, ClientWidth, ListHeight);
   GridStyle = new TGridStyle;
@@ -122,10 +162,12 @@ QTableView *TStatListForm::CreateList() {
   list->setShowGrid(true);
   list->setGridStyle(Qt::SolidLine);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setWordWrap(false);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The columns normally fit the view; a font too wide for it scrolls rather than cuts.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // Every row is one line high: the view never measures the rows, so long lists open and
   // scroll at once.
   QHeaderView *rowsHeader = list->verticalHeader();
@@ -135,19 +177,62 @@ QTableView *TStatListForm::CreateList() {
   QHeaderView *heads = list->horizontalHeader();
   heads->setFixedHeight(headerHeight);
   heads->setSectionResizeMode(QHeaderView::Fixed);
-  heads->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  heads->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
   heads->setHighlightSections(false);
   heads->resizeSection(0, numberColumnWidth);
   heads->resizeSection(1, valueColumnWidth);
+  list->viewport()->installEventFilter(this);
   return list;
 }
 
+// Each column is as wide as its widest text (measured once: the rows never change), and at
+// least as wide as designed.
+void TStatListForm::MeasureColumns() {
+  const QFontMetrics metrics(LB->font());
+  const QFontMetrics headMetrics(LB->horizontalHeader()->font());
+  int number = headMetrics.horizontalAdvance(QStringLiteral("N"));
+  int value = headMetrics.horizontalAdvance(QStringLiteral("Value"));
+  const auto advance = [&metrics](const std::string &text) {
+    return metrics.horizontalAdvance(QString::fromStdString(text));
+  };
+  for (const std::string &row : ListRows) {
+    const std::size_t bar = row.find('|');
+    number = std::max(number, advance(row.substr(0, bar)));
+    if (bar != std::string::npos)
+      value = std::max(value, advance(row.substr(bar + 1)));
+  }
+  NumberWidth = std::max(numberColumnWidth, number + cellPadding);
+  ValueWidth = value + cellPadding;
+}
+
+// The number column keeps its width; the value column takes the rest of the view, so that no
+// column is pushed out of sight while both fit.
+void TStatListForm::FitColumns() {
+  QHeaderView *heads = LB->horizontalHeader();
+  heads->resizeSection(0, NumberWidth);
+  heads->resizeSection(1, std::max(ValueWidth, LB->viewport()->width() - NumberWidth));
+}
+
+bool TStatListForm::eventFilter(QObject *watched, QEvent *event) {
+  if (LB && watched == LB->viewport() && event->type() == QEvent::Resize && NumberWidth > 0)
+    FitColumns();
+  return QDialog::eventFilter(watched, event);
+}
+
 void TStatListForm::showEvent(QShowEvent *event) {
-  // The list takes the read-only colour of the preferences when the window opens.
+  // The list takes the read-only colour of the preferences when the window opens. The view
+  // paints its cells on its viewport, which under an application style sheet keeps a palette
+  // of its own instead of inheriting the view's: both get the colour.
   QPalette palette = LB->palette();
   palette.setColor(QPalette::Base, ToQColor(PreferenceSet().ReadOnlyColour));
   LB->setPalette(palette);
+  QPalette viewportPalette = LB->viewport()->palette();
+  viewportPalette.setColor(QPalette::Base, palette.color(QPalette::Base));
+  LB->viewport()->setPalette(viewportPalette);
   GridStyle->Colour = GridColour(palette.color(QPalette::Base), palette.color(QPalette::Text));
+  // Measured now that the list's font is final.
+  MeasureColumns();
+  FitColumns();
   QDialog::showEvent(event);
 }
 
@@ -162,6 +247,10 @@ void TStatListForm::PrintBtnClick() {
   RunReport(
       QString::fromStdString(ListReportTitle(Kind)),
       [this, caption](TReportCanvas &report) { PrintList(report, caption, Kind, ListRows); }, this);
+}
+
+void TStatListForm::CopyAllBtnClick() {
+  QApplication::clipboard()->setText(QString::fromStdString(RowsAsTabText(ListRows)));
 }
 
 std::vector<std::string>

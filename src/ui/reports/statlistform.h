@@ -1,7 +1,9 @@
 // The list window: the rows of a combinatorial list in two columns "N" and "Value" with
-// grid lines on the read-only colour, an OK button and a Print button that prints exactly
-// the rows shown. The Show... operations build the list under the wait window and show it
-// modally.
+// grid lines on the read-only colour, the numbers right-aligned in columns wide enough for
+// every one of them, an OK button, a Print button that prints exactly the rows shown and a
+// "Copy All" button (Ctrl+C copies the rows selected) that puts them on the clipboard as
+// tab-separated lines. The Show... operations build the list under the wait window and show
+// it modally.
 #pragma once
 
 #include "core/reports/statlistrows.h"
@@ -34,20 +36,29 @@ public:
 public slots:
   // Runs the list report ("Binomial Coefficients", "Factorials" or "Permutations").
   void PrintBtnClick();
+  // Puts every row on the clipboard as tab-separated lines.
+  void CopyAllBtnClick();
 
 protected:
   void showEvent(QShowEvent *event) override;
   void changeEvent(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   QTableView *CreateList();
+  void MeasureColumns();
+  void FitColumns();
 
   TListKind Kind;
   std::vector<std::string> ListRows;
   QTableView *LB = nullptr;
   QPushButton *OKBtn = nullptr;
   QPushButton *PrintBtn = nullptr;
+  QPushButton *CopyAllBtn = nullptr;
   TGridStyle *GridStyle = nullptr;
+  // The narrowest each column may be: its designed width or its widest text.
+  int NumberWidth = 0;
+  int ValueWidth = 0;
 };
 
 // Runs build while the wait window is on screen; the wait window closes also when build

@@ -3,6 +3,7 @@
 #include "core/calculator/engine.h"
 #include "core/calculator/history.h"
 #include "core/calculator/keyrunner.h"
+#include "core/numtext/numtext.h"
 #include "core/stats/errors.h"
 #include "harness/separators.h"
 
@@ -177,14 +178,28 @@ INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::ValuesIn(FunctionCas
                          [](const auto &info) { return std::string(info.param.name); });
 
 const TKeysCase EntryAndMemoryCases[] = {
-    {"LongNumberCutTo16", "12345678901234", "12,345,678,901,2", "0.0000"},
-    {"LongNumberCutUngrouped", "12345678901234", "12345678901234.0", "0.0000", "", 0, PointComma,
-     false},
-    // Scientific notation keeps its exponent: mantissa digits give way instead.
+    // A text longer than the display is never cut. While the whole part fits, the value shows
+    // with as many of its decimals as fit, rounded; beyond that in scientific notation with as
+    // many significant digits as fit, rounded.
+    {"LongNumberInScientific", "12345678901234", "1.23456789012E13", "0.0000"},
+    {"LongNumberUngroupedFewerDecimals", "12345678901234", "12345678901234.0", "0.0000", "", 0,
+     PointComma, false},
+    {"ProductBeyondTheDisplay", "123456789 * 1000000 =", "1.23456789E14", "0.0000"},
+    {"NegativeLongNumber", "12345678901234 ChangeSign", "-1.2345678901E13", "0.0000"},
     {"ScientificKeepsExponent", "123456789 * 1000000000000 =", "1.23456789E20", "0.0000"},
-    {"LongScientificKeepsExponent", "2 ^ 100 =", "1.26765060022E30", "0.0000"},
-    {"LongNumberCutDecimalComma", "12345678901234", "12.345.678.901.2", "0,0000", "", 0,
+    {"LongScientificRounded", "2 ^ 100 =", "1.26765060023E30", "0.0000"},
+    {"RoundingCarriesIntoTheExponent", "99999999999999999 =", "1E17", "0.0000"},
+    {"LongNumberDecimalComma", "12345678901234", "1,23456789012E13", "0,0000", "", 0,
      CommaPoint},
+    {"FractionRoundedToFit", "1234567890.123456", "1,234,567,890.12", "0.0000"},
+    {"FractionCarriesIntoTheWholePart", "9999999999.999", "10,000,000,000.0", "0.0000"},
+    {"TinyValueAtEighteenDecimals", "0.000000000012345", "0.00000000001235", "0.00000000000000",
+     "", 0, PointComma, true, 18},
+    {"TinierValueInScientific", "0.00000000000000001", "1E-17", "0.00000000000000", "", 0,
+     PointComma, true, 18},
+    {"TinyValueAtFourDecimals", "0.00001", "0.0000", "0.0000"},
+    {"MemoryBeyondTheDisplay", "123456789 * 1000000 = MemoryAdd", "1.23456789E14",
+     "1.23456789E14"},
     {"SecondPointBeeps", "1 . . 5", "1.5000", "0.0000", "", 1},
     {"SecondCommaBeeps", "1 , , 5", "1,5000", "0,0000", "", 1, CommaPoint},
     {"DecimalCommaArithmetic", "1,5 * 2 =", "3,0000", "0,0000", "", 0, CommaPoint},
@@ -205,10 +220,11 @@ const TKeysCase EntryAndMemoryCases[] = {
      "-10.0000"},
     {"MemoryRecallIsOperand", "4 MemoryAdd * MemoryRecall =", "16.0000", "4.0000"},
     {"MemoryClear", "4 MemoryAdd MemoryClear", "4.0000", "0.0000"},
-    {"MemoryGroupedAndCut", "123456789012 MemoryAdd", "123,456,789,012.", "123,456,789,012."},
+    {"MemoryGroupedFewerDecimals", "123456789012 MemoryAdd", "123,456,789,012",
+     "123,456,789,012"},
     {"NoDecimals", "2 / 3 =", "1", "0", "", 0, PointComma, true, 0},
-    {"EighteenDecimalsCut", "2 / 3 =", "0.66666666666666", "0.00000000000000", "", 0, PointComma,
-     true, 18},
+    {"EighteenDecimalsRounded", "2 / 3 =", "0.66666666666667", "0.00000000000000", "", 0,
+     PointComma, true, 18},
 };
 INSTANTIATE_TEST_SUITE_P(EntryAndMemory, KeySequence, ::testing::ValuesIn(EntryAndMemoryCases),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -288,13 +304,64 @@ TEST(CalcEngine, ClipboardAndHistoryTexts) {
   engine.Paste("not a number");
   EXPECT_EQ(engine.CurrentValue(), 0.0L);
   EXPECT_TRUE(engine.InverseMode());
-  engine.PickHistory("3.0000");
+  engine.PickHistory(3.0L);
   EXPECT_EQ(engine.Copy(), "3.0000");
   EXPECT_FALSE(engine.InverseMode());
   RunKeys(engine, "+ 1 =");
   EXPECT_EQ(engine.Copy(), "4.0000");
   RunKeys(engine, "12345678901234");
-  EXPECT_EQ(engine.Copy(), "12,345,678,901,2");
+  EXPECT_EQ(engine.Copy(), "1.23456789012E13");
+  // A history entry brings back the full value, not the digits its text shows.
+  engine.PickHistory(12345678901234.0L);
+  EXPECT_EQ(engine.Copy(), "1.23456789012E13");
+  EXPECT_EQ(engine.CurrentValue(), 12345678901234.0L);
+}
+
+// The value as the text shows it: the number the text reads as, and the unit of its last
+// digit.
+struct TShownNumber {
+  long double Value;
+  long double LastDigit;
+};
+TShownNumber ReadShown(const std::string &text) {
+  const std::size_t e = text.find('E');
+  const std::string mantissa = text.substr(0, e);
+  const std::size_t point = mantissa.find(FormatSettings().DecimalSeparator);
+  const int decimals =
+      point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+  return {TextToReal(text), std::pow(10.0L, exponent - decimals)};
+}
+
+// Every value in both displays, at every number of decimals, grouped or not, under either
+// decimal separator: the text fits the 16 characters, reads as the value rounded to its last
+// digit (so no digit of the whole part is lost), and pasting it back shows the same text.
+TEST(CalcEngine, DisplayFitsAndNeverCuts) {
+  const long double mantissas[] = {1, 1.5L, 2.0L / 3, 3.14159265358979323846L,
+                                   9.99999999999999999L, 1.23456789012345678L};
+  const TSeparatorSet separatorSets[] = {PointComma, CommaPoint};
+  for (TSeparatorSet set : separatorSets) {
+    TScopedSeparators separators(set);
+    for (bool grouped : {true, false})
+      for (int decimals : {0, 2, 4, 10, 15, 18}) {
+        TCalcEngine engine;
+        engine.SetUseThousandsSep(grouped);
+        engine.SetDecimals(decimals);
+        for (long double mantissa : mantissas)
+          for (int exponent = -25; exponent <= 4000; exponent += exponent < 40 ? 1 : 487)
+            for (long double sign : {1.0L, -1.0L}) {
+              const long double x = sign * mantissa * std::pow(10.0L, exponent);
+              const std::string shown = engine.FormatDisplay(x);
+              const std::string trace = shown + " for " + std::to_string(static_cast<double>(x)) +
+                                        " at " + std::to_string(decimals) + " decimals";
+              ASSERT_FALSE(shown.empty()) << trace;
+              EXPECT_LE(shown.size(), static_cast<std::size_t>(DisplayWidth)) << trace;
+              const TShownNumber read = ReadShown(shown);
+              EXPECT_LE(std::fabs(read.Value - x), read.LastDigit * 0.5000001L) << trace;
+              EXPECT_EQ(engine.FormatDisplay(read.Value), shown) << trace;
+            }
+      }
+  }
 }
 
 TEST(CalcEngine, SetDecimalsRedisplays) {
@@ -411,15 +478,18 @@ TEST(CalcEngine, ConstantsAreTheExtendedValues) {
 
 TEST(CalcHistory, NewestFirstWithoutRepeatsAtMostTen) {
   TCalcHistory history;
-  history.Add("  ");
+  history.Add("  ", 1);
   EXPECT_TRUE(history.Items().empty());
   for (int i = 1; i <= 12; ++i)
-    history.Add(std::to_string(i));
-  history.Add("5");
+    history.Add(std::to_string(i), i);
+  history.Add("5", 5.25L); // the text moves to the top and keeps the newest value
   const std::vector<std::string> expected = {"5", "12", "11", "10", "9", "8", "7", "6", "4", "3"};
   EXPECT_EQ(history.Items(), expected);
-  history.Assign({"a", "b", "a", "", "c"});
+  EXPECT_EQ(history.Entries().front().Value, 5.25L);
+  EXPECT_EQ(history.Entries().back().Value, 3);
+  history.Assign({{"a", 1}, {"b", 2}, {"a", 3}, {"", 4}, {"c", 5}});
   EXPECT_EQ(history.Items(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(history.Entries().front().Value, 1);
 }
 
 TEST(CalcPower, FollowsThePowerRule) {

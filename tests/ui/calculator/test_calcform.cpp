@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolTip>
 
@@ -199,7 +201,7 @@ TEST_F(CalcFormTest, ClipboardKeys) {
   form.show();
   Type(form, "12345678901234");
   Key(form, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(), "12,345,678,901,2");
+  EXPECT_EQ(QApplication::clipboard()->text(), "1.23456789012E13");
   Type(form, "C5");
   Key(form, Qt::Key_Insert, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "5.0000");
@@ -213,6 +215,169 @@ TEST_F(CalcFormTest, ClipboardKeys) {
   Type(form, "7");
   QTest::mouseClick(Button(form, "PasteBtn"), Qt::LeftButton);
   EXPECT_EQ(Text(form, "ValueDisplay"), "7.0000"); // no text: nothing happens
+}
+
+// The clipboard keys work on the calculator's display whichever control has the focus: after
+// a click on the Decimals arrows (the spin box holds the focus with its text selected) Ctrl+C
+// copies the display, not the spin box's number, and Ctrl+V pastes into the display.
+TEST_F(CalcFormTest, ClipboardKeysServeTheDisplayWhateverHasTheFocus) {
+  TDOREzuvForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.Start(2.5L);
+  auto *decimals = form.findChild<QSpinBox *>("Decimals");
+  QStyleOptionSpinBox option;
+  option.initFrom(decimals);
+  option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  const QRect up = decimals->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                    QStyle::SC_SpinBoxUp, decimals);
+  QTest::mouseClick(decimals, Qt::LeftButton, {}, up.center());
+  ASSERT_EQ(decimals->value(), 5);
+  decimals->selectAll();
+  EXPECT_EQ(Text(form, "ValueDisplay"), "2.50000");
+  QWidget *inv = Button(form, "InvBtn");
+  QTest::mouseClick(inv, Qt::LeftButton); // a button takes the focus by a click
+  QTest::mouseClick(inv, Qt::LeftButton);
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> copyKeys[] = {
+      {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier}};
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> pasteKeys[] = {
+      {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
+  QWidget *panel = form.findChild<QWidget *>("Panel");
+  for (QWidget *focus : {static_cast<QWidget *>(decimals), inv, panel}) {
+    SCOPED_TRACE(focus->objectName().toStdString());
+    for (const auto &[key, mods] : copyKeys) {
+      focus->setFocus();
+      decimals->selectAll();
+      QApplication::clipboard()->setText("before");
+      QTest::keyClick(focus, key, mods);
+      EXPECT_EQ(QApplication::clipboard()->text(), "2.50000") << key;
+    }
+    for (const auto &[key, mods] : pasteKeys) {
+      focus->setFocus();
+      decimals->selectAll();
+      QApplication::clipboard()->setText("7");
+      QTest::keyClick(focus, key, mods);
+      EXPECT_EQ(Text(form, "ValueDisplay"), "7.00000") << key;
+      EXPECT_EQ(decimals->value(), 5) << key;
+      form.Start(2.5L);
+    }
+  }
+}
+
+// A result too long for the display shows in scientific notation, never cut; Copy copies what
+// is shown and pasting it back gives the same display and the value it reads.
+TEST_F(CalcFormTest, LongResultsShowInScientificAndPasteBack) {
+  const struct {
+    const char *keys;
+    const char *shown;
+    long double pasted;
+  } rows[] = {
+      {"123456789*1000000", "1.23456789E14", 123456789000000.0L},
+      {"12345678901234", "1.23456789012E13", 12345678901200.0L},
+      {"99999999*99999999*99999999", "9.9999997E23", 9.9999997e23L},
+  };
+  TDOREzuvForm form;
+  form.show();
+  for (const auto &r : rows) {
+    Type(form, "A");
+    Type(form, r.keys);
+    Key(form, Qt::Key_Return);
+    EXPECT_EQ(Text(form, "ValueDisplay"), r.shown) << r.keys;
+    Key(form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), r.shown);
+    Type(form, "A");
+    Key(form, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(form, "ValueDisplay"), r.shown) << r.keys;
+    EXPECT_EQ(form.Engine().CurrentValue(), r.pasted) << r.keys;
+  }
+}
+
+// The history keeps each result's full value: picking an entry gives back the number that
+// was calculated, not the digits its text shows, also after the window was closed and opened
+// again. A failed calculation adds nothing.
+TEST_F(CalcFormTest, HistoryKeepsFullValuesAndNoErrors) {
+  const struct {
+    const char *keys;
+    int decimals;
+    const char *shown;
+    long double value;
+  } rows[] = {
+      {"A12345678901234", 4, "1.23456789012E13", 12345678901234.0L},
+      {"A123456789012.5", 4, "123,456,789,013", 123456789012.5L},
+      {"A2/3", 4, "0.6667", 2.0L / 3},
+      {"A1/7", 2, "0.14", 1.0L / 7},
+  };
+  const auto pick = [](TDOREzuvForm &form, char position) {
+    QTest::mouseClick(Button(form, "HistoryBtn"), Qt::LeftButton);
+    auto *menu = form.findChild<QMenu *>("HistoryPM");
+    QTest::keyClick(menu, position);
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.keys);
+    {
+      TDOREzuvForm form;
+      form.show();
+      form.findChild<QSpinBox *>("Decimals")->setValue(r.decimals);
+      Type(form, r.keys);
+      Key(form, Qt::Key_Return);
+      EXPECT_EQ(Text(form, "ValueDisplay"), r.shown);
+      Type(form, "A5/0");
+      Key(form, Qt::Key_Return);
+      EXPECT_EQ(Text(form, "ValueDisplay"), "Error!");
+      EXPECT_EQ(form.History().Items().front(), r.shown);
+      pick(form, '1');
+      EXPECT_EQ(form.Engine().CurrentValue(), r.value);
+      EXPECT_EQ(Text(form, "ValueDisplay"), r.shown);
+    }
+    TDOREzuvForm again;
+    again.show();
+    pick(again, '1');
+    EXPECT_EQ(again.Engine().CurrentValue(), r.value);
+    for (const std::string &item : again.History().Items())
+      EXPECT_NE(item, "Error!");
+  }
+}
+
+// The stored history reads both ways. A history written by an earlier version holds only the
+// texts: they read as before, each entry giving the number its text shows. A history written
+// now keeps the texts where the earlier version reads them; a full value whose text no longer
+// matches its entry (an entry edited or rewritten elsewhere) is not used.
+TEST_F(CalcFormTest, StoredHistoryReadsBothWays) {
+  {
+    SettingsStore store(CalcKeyPath);
+    store.WriteString(CalcHistorySection, "Item1", "3.0000");
+    store.WriteString(CalcHistorySection, "Item2", "12,345,678,901,2");
+    store.Flush();
+  }
+  {
+    TDOREzuvForm form;
+    form.show();
+    EXPECT_EQ(form.History().Items(),
+              (std::vector<std::string>{"3.0000", "12,345,678,901,2"}));
+    QTest::mouseClick(Button(form, "HistoryBtn"), Qt::LeftButton);
+    QTest::keyClick(form.findChild<QMenu *>("HistoryPM"), '2');
+    EXPECT_EQ(form.Engine().CurrentValue(), 123456789012.0L); // what its text reads
+    Type(form, "A12345678901234");
+    Key(form, Qt::Key_Return);
+  }
+  {
+    const SettingsStore store(CalcKeyPath);
+    EXPECT_EQ(store.ReadString(CalcHistorySection, "Item1"), "1.23456789012E13");
+    EXPECT_EQ(store.ReadString(CalcHistorySection, "Item2"), "3.0000");
+    EXPECT_EQ(store.ReadString(CalcHistorySection, "Item3"), "12,345,678,901,2");
+    EXPECT_EQ(store.ReadString(CalcHistorySection, "Item4"), std::nullopt);
+  }
+  {
+    // The first entry's text is replaced; its stored full value no longer belongs to it.
+    SettingsStore store(CalcKeyPath);
+    store.WriteString(CalcHistorySection, "Item1", "42.0000");
+    store.Flush();
+  }
+  TDOREzuvForm form;
+  form.show();
+  QTest::mouseClick(Button(form, "HistoryBtn"), Qt::LeftButton);
+  QTest::keyClick(form.findChild<QMenu *>("HistoryPM"), '1');
+  EXPECT_EQ(form.Engine().CurrentValue(), 42.0L);
 }
 
 TEST_F(CalcFormTest, BracketFailureGoesToTheErrorBox) {
@@ -324,7 +489,7 @@ TEST_F(CalcFormTest, UnreadableSettingsKeepTheirDefaults) {
       {"yes", "abc", "abc", "", "rad", 4, "0.0000"},
       {"2", "40", "1,5", "0", "rad", 18, "1.50000000000000"},
       {"0", "-3", "-2.5E-7", "7", "deg", 0, "0"},
-      {"0", "1", "1.5E17", "1", "deg", 1, "150,000,000,000,"},
+      {"0", "1", "1.5E17", "1", "deg", 1, "1.5E17"},
   };
   for (const Row &r : rows) {
     Store("Radians", r.radians);

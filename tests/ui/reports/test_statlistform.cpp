@@ -1,6 +1,7 @@
 // The list commands on real windows: the wait window on screen during the build and closed
 // before the list window opens (also when the build fails), the list window's caption, rows,
-// columns and colours for N = 0, 5 and 1547, OK, Print, and minimising.
+// columns and colours for N = 0, 5 and 1547, every digit in sight at the end of a long list,
+// copying the rows, OK, Print, and minimising.
 #include "core/prefs/preferenceset.h"
 #include "core/reports/statlistrows.h"
 #include "harness/modaldriver.h"
@@ -13,8 +14,11 @@
 #include "ui/controls/kvtlabel.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -193,6 +197,127 @@ TEST(StatListForm, LongListScrollsToItsEnd) {
   const QModelIndex last = list->indexAt(QPoint(5, list->viewport()->height() - 2));
   EXPECT_EQ(last.row(), 1547);
   EXPECT_EQ(Cell(*list, last.row(), 1), "1.91341984560442984E4264");
+}
+
+// The program runs with an application style sheet (the hints' look); the list must still be
+// painted in the read-only colour under it.
+class TAppStyleSheet {
+public:
+  TAppStyleSheet() : saved(qApp->styleSheet()) {
+    qApp->setStyleSheet(QStringLiteral("QToolTip { padding: 1px 2px; }"));
+  }
+  ~TAppStyleSheet() { qApp->setStyleSheet(saved); }
+
+private:
+  QString saved;
+};
+
+// The horizontal extent of what is drawn in the cell other than its background and grid:
+// {first, last} x inside the cell, or {-1, -1} when the cell is blank.
+std::pair<int, int> InkColumns(const QImage &image, const QRect &cell, const QColor &background) {
+  int first = -1, last = -1;
+  for (int x = cell.left() + 1; x < cell.right() - 1; ++x)
+    for (int y = cell.top() + 1; y < cell.bottom() - 1; ++y) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.lightness() - background.lightness()) > 60) {
+        if (first < 0)
+          first = x - cell.left();
+        last = x - cell.left();
+        break;
+      }
+    }
+  return {first, last};
+}
+
+// At the end of the longest lists (Ctrl+End) every digit of both columns and both column heads
+// stay in sight: no column is pushed out of the view, and each cell is wide enough for its
+// text.
+TEST(StatListForm, CtrlEndShowsEveryDigitAndTheHeads) {
+  for (int kind : {lkBinomialCoefficients, lkFactorials, lkPermutations}) {
+    SCOPED_TRACE(kind);
+    TStatListForm form(static_cast<TListKind>(kind), 1547, BuildStatList(kind, 1547));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto *list = form.findChild<QTableView *>("LB");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 1)).center());
+    QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(list->currentIndex().row(), 1547);
+    const QHeaderView *heads = list->horizontalHeader();
+    EXPECT_TRUE(heads->isVisible());
+    EXPECT_EQ(heads->sectionViewportPosition(0), 0);
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    const QRect view = list->viewport()->rect();
+    const QFontMetrics metrics(list->font());
+    for (int row : {1545, 1546, 1547})
+      for (int column : {0, 1}) {
+        const QModelIndex index = list->model()->index(row, column);
+        const QRect cell = list->visualRect(index);
+        EXPECT_TRUE(view.contains(cell)) << row << "/" << column;
+        EXPECT_GT(cell.width(), metrics.horizontalAdvance(index.data().toString()) + 4)
+            << row << "/" << column;
+      }
+  }
+}
+
+// The cells are painted in the read-only colour and the numbers sit at the right of their
+// cells, under the program's application style sheet.
+TEST(StatListForm, NumbersRightAlignedOnTheReadOnlyColour) {
+  TAppStyleSheet sheet;
+  const QColor background(200, 220, 150);
+  PreferenceSet().ReadOnlyColour = RGBColour(200, 220, 150);
+  TStatListForm form(lkFactorials, 5, BuildStatList(lkFactorials, 5));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto *list = form.findChild<QTableView *>("LB");
+  list->clearSelection();
+  list->setCurrentIndex(QModelIndex());
+  const QImage image = list->viewport()->grab().toImage();
+  const QRect blank = list->visualRect(list->model()->index(5, 1));
+  EXPECT_EQ(image.pixelColor(blank.left() + 3, blank.bottom() + 6), background);
+  for (int row : {1, 5})
+    for (int column : {0, 1}) {
+      const QRect cell = list->visualRect(list->model()->index(row, column));
+      EXPECT_EQ(image.pixelColor(cell.left() + 2, cell.top() + 2), background) << row;
+      const auto [first, last] = InkColumns(image, cell, background);
+      EXPECT_GT(first, cell.width() / 2) << row << "/" << column;
+      EXPECT_GT(last, cell.width() - 12) << row << "/" << column;
+    }
+  PreferenceSet() = EnhancedDefaults();
+}
+
+// Ctrl+A then Ctrl+C, and the "Copy All" button, put the whole list on the clipboard as
+// tab-separated lines; Ctrl+C alone copies the rows selected.
+TEST(StatListForm, CopiesTheRowsAsTabSeparatedText) {
+  TStatListForm form(lkPermutations, 5, BuildStatList(lkPermutations, 5));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QString whole = "0\t1\n1\t5\n2\t20\n3\t60\n4\t120\n5\t120\n";
+  auto *list = form.findChild<QTableView *>("LB");
+  auto *copyAll = form.findChild<QPushButton *>("CopyAllBtn");
+  ASSERT_TRUE(copyAll);
+  EXPECT_EQ(copyAll->text(), "Copy All");
+  list->setFocus();
+  QClipboard *clipboard = QApplication::clipboard();
+  clipboard->clear();
+  QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), whole);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualRect(list->model()->index(2, 1)).center());
+  QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), "2\t20\n3\t60\n");
+  clipboard->clear();
+  QTest::mouseClick(copyAll, Qt::LeftButton);
+  EXPECT_EQ(clipboard->text(), whole);
+  EXPECT_TRUE(form.isVisible());
+  // The buttons along the bottom do not overlap: Print, Copy All, OK.
+  auto *print = form.findChild<QPushButton *>("PrintBtn");
+  auto *ok = form.findChild<QPushButton *>("OKBtn");
+  EXPECT_LT(print->geometry().right(), copyAll->x());
+  EXPECT_LT(copyAll->geometry().right(), ok->x());
+  EXPECT_GE(copyAll->y(), TStatListForm::ListHeight);
 }
 
 // Print prints exactly the rows shown, under the caption, through the report system.
