@@ -28,6 +28,7 @@ const std::map<int, std::string> &TopicMap() {
       {hcPrefColours, "prefcolours.html"},
       {hcPrefDefault1, "prefdefault1.html"},
       {hcPrefDefault2, "prefdefault2.html"},
+      {hcPrefHighPrecision, "highprecision.html"},
       {hcTutorial, "tutorial.html"},
   };
   return map;

@@ -30,6 +30,7 @@ enum THelpContext : int {
   hcPrefColours = 6030,
   hcPrefDefault1 = 6040,
   hcPrefDefault2 = 6050,
+  hcPrefHighPrecision = 6060,
   hcTutorial = 7000,
 };
 

@@ -81,7 +81,7 @@ void TPrefForm::CreateControls() {
   FlatComboCB = Named(new QCheckBox(QStringLiteral("Flat ComboBoxes?")), "FlatComboCB", hcPrefFlat);
   FlatComboCB->setToolTip(QStringLiteral("Do you wish to use Flat comboboxes where available?"));
   HighPrecisionCB = Named(new QCheckBox(QStringLiteral("High precision answers")),
-                          "HighPrecisionCB", hcPreferences);
+                          "HighPrecisionCB", hcPrefHighPrecision);
   HighPrecisionCB->setToolTip(
       QStringLiteral("Compute answers with high-precision algorithms (13 or more correct digits)"));
   auto *left = new QVBoxLayout;

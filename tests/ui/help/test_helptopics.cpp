@@ -48,6 +48,7 @@ const MappedTopic MappedTopics[] = {
     {6030, "Colours"},
     {6040, "Default 1 (Enhanced)"},
     {6050, "Default 2 (Conservative)"},
+    {6060, "High Precision Answers"},
     {7000, "Tutorial"},
 };
 

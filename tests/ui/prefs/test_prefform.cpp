@@ -114,7 +114,7 @@ TEST_F(PrefFormTest, ControlsCarryTheirCaptionsHintsAndHelpContexts) {
       {"FlatComboCB", "Flat ComboBoxes?", "Do you wish to use Flat comboboxes where available?",
        6020},
       {"HighPrecisionCB", "High precision answers",
-       "Compute answers with high-precision algorithms (13 or more correct digits)", 6000},
+       "Compute answers with high-precision algorithms (13 or more correct digits)", 6060},
       {"Def1Btn", "Default &1", "Use the Enhanced Defaults.\nMay not appear good on some Monitors.",
        6040},
       {"Def2Btn", "Default &2", "Use Conservative defaults.", 6050},
