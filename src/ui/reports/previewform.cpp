@@ -276,18 +276,23 @@ void TKVTRPPreviewForm::SBNextPageClick() {
   ShowPage(Current + 1);
 }
 
+// A print that did not happen has been reported (the error box); the preview then stays open
+// with its pages, to print again or save as PDF. Otherwise it closes.
 void TKVTRPPreviewForm::SBPrintClick() {
-  if (RepSys.Has(soAllowPrintFromPreview))
-    RepSys.PrintPages(Pages, this);
+  if (RepSys.Has(soAllowPrintFromPreview) && !RepSys.PrintPages(Pages, this) &&
+      !RepSys.PrintFailure().isEmpty())
+    return;
   accept();
 }
 
 void TKVTRPPreviewForm::SBOptClick() {
   if (RepSys.Has(soAllowPrintFromPreview) && RepSys.Allows(ssAllowPreviewSetup) &&
       RepSys.OverrideSetup && RepSys.OverrideSetup(RepSys, smPrintRange, PageCount(), this)) {
-    RepSys.PrintPages(Pages, this);
+    const bool printed = RepSys.PrintPages(Pages, this);
     // The chosen pages belong to this print only; the next report prints all pages again.
     RepSys.SystemPrinter.PrintAllPages();
+    if (!printed && !RepSys.PrintFailure().isEmpty())
+      return;
   }
   accept();
 }
