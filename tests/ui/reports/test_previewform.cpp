@@ -1,6 +1,7 @@
 // The report preview window on seven held pages: the zoom and page fields' rules, the zoom
 // and page commands, the keyboard table, the rulers and printing through the setup hook.
 #include "print/pageframe.h"
+#include "print/stattables.h"
 #include "ui/reports/pageview.h"
 #include "ui/reports/previewform.h"
 
@@ -223,4 +224,56 @@ TEST_F(PreviewForm, HelpAsksForContext1501) {
   THelpRequestRecorder help;
   Click("HelpBtn");
   EXPECT_EQ(help.Requests(), (std::vector<THelpRequest>{{hrContext, 1501}}));
+}
+
+namespace {
+
+// How dark the part of the page view is that the page's lines span (the table's grid with
+// its numbers), on average: 0 for white, 1 for black.
+double InkOfTable(TKVTRPPreviewForm &form, const TReportPage &page) {
+  double left = page.Width, top = page.Height, right = 0, bottom = 0;
+  for (const TLineItem &l : page.Lines) {
+    left = std::min({left, l.X1, l.X2});
+    right = std::max({right, l.X1, l.X2});
+    top = std::min({top, l.Y1, l.Y2});
+    bottom = std::max({bottom, l.Y1, l.Y2});
+  }
+  const double ppi = form.PageView()->PixelsPerInch();
+  const QImage image = form.PageView()->grab().toImage();
+  const QRect table = QRect(QPoint(qRound(left * ppi), qRound(top * ppi)),
+                            QPoint(qRound(right * ppi) - 1, qRound(bottom * ppi) - 1))
+                          .intersected(image.rect());
+  double ink = 0;
+  for (int y = table.top(); y <= table.bottom(); ++y)
+    for (int x = table.left(); x <= table.right(); ++x)
+      ink += 1 - qGray(image.pixel(x, y)) / 255.0;
+  return ink / (table.width() * table.height());
+}
+
+} // namespace
+
+// The normal table at every zoom typed into the field: about as dark as at full size, never
+// a solid block of merged grid lines, never washed out.
+TEST(PreviewTableGrid, ReadableAtEveryZoom) {
+  TRepSys sys;
+  sys.SystemPreview.Maximised = false;
+  const std::vector<TReportPage> pages = *GenerateReport(
+      PrintNormalTable, TPageGeometry{8.5, 11, 0.25, 0.25, 0.25, 0.25}, {}, nullptr);
+  TKVTRPPreviewForm form(sys, pages);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  auto *zoom = form.findChild<TKVTEdit3 *>("ZoomEdit");
+  for (const char *typed : {"5", "10", "25", "50", "100", "500"}) {
+    SCOPED_TRACE(typed);
+    zoom->setFocus(Qt::TabFocusReason);
+    zoom->selectAll();
+    QTest::keyClicks(zoom, typed);
+    QTest::keyClick(zoom, Qt::Key_Return);
+    ASSERT_EQ(form.Zoom(), QString(typed).toDouble());
+    const double ink = InkOfTable(form, pages[0]);
+    // As dark as the page at full size, give or take: at 100 % about a fifth of the table is
+    // ink; drawn with full black lines 5 % would be a solid block, and too faint a blank.
+    EXPECT_LT(ink, 0.4);
+    EXPECT_GT(ink, 0.1);
+  }
 }
