@@ -319,7 +319,8 @@ TEST_F(RealPrinting, PreviewReportsEveryPrintThatDidNotHappen) {
     driver.Whenever<TKVTRPSetupForm>([&](TKVTRPSetupForm &form) {
       auto *selection = form.findChild<QRadioButton *>(QStringLiteral("SelectionRB"));
       QTest::mouseClick(selection, Qt::LeftButton, {}, QPoint(6, selection->height() / 2));
-      for (auto [field, text] : {std::pair{"SelectionEdit", c.selection}, {"CopiesEdit", c.copies}}) {
+      for (auto [field, text] :
+           {std::pair{"SelectionEdit", c.selection}, {"CopiesEdit", c.copies}}) {
         auto *edit = form.findChild<QLineEdit *>(QLatin1String(field));
         edit->selectAll();
         QTest::keyClicks(edit, text);
