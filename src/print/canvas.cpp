@@ -36,6 +36,7 @@ void TReportCanvas::Home() {
   CursorX = SectionLeft;
   CursorBaseline = SectionTop + FontAscent(Font);
   TabIndex = -1;
+  LineExtra = 0;
 }
 
 void TReportCanvas::SetFont(const QString &name, double points) {
@@ -100,6 +101,11 @@ double TReportCanvas::Place(const QString &text, double left, double right,
 void TReportCanvas::Print(const QString &text) {
   const QStringList parts = text.split(QLatin1Char('\t'));
   CursorX += PutText(parts.front(), CursorX, CursorBaseline);
+  // Text that follows in a cell (a subscript after its letter) joins the cell's run.
+  if (!parts.front().isEmpty() && TabIndex >= 0 && TabIndex < static_cast<int>(Tabs.size())) {
+    GrowCellHeight();
+    JustifyCellRun();
+  }
   for (qsizetype i = 1; i < parts.size(); ++i)
     PrintInCell(parts[i]);
 }
@@ -123,7 +129,10 @@ void TReportCanvas::PrintFooter(const QString &text, TPrintJustify justify) {
 
 void TReportCanvas::NewLine() {
   FlushCellBoxes();
-  CursorBaseline += FontHeight(Font);
+  // Cells that reached below the font (subscripts) push the next line down by as much, so
+  // the next row's borders meet this row's bottom border.
+  CursorBaseline += FontHeight(Font) + LineExtra;
+  LineExtra = 0;
   CursorX = SectionLeft;
   TabIndex = -1;
 }
@@ -180,19 +189,56 @@ void TReportCanvas::PrintInCell(const QString &text) {
   while (!shown.isEmpty() && TextWidth(DrawnFont(), shown) > right - left + epsilon)
     shown.chop(1);
   const double x = Place(shown, left, right, JustifyOverride.value_or(tab.Justify));
+  CellFirstText = Page().Texts.size();
   CursorX = x + PutText(shown, x, CursorBaseline);
-  const double textTop = DrawnBaseline(CursorBaseline) - FontAscent(DrawnFont());
-  CellAscent = std::max(CellAscent, CursorBaseline - textTop);
+  GrowCellHeight();
   if (tab.Lines != blNone || tab.Shade > 0)
     PendingBoxes.push_back({tab.Left, tab.Left + tab.Width, tab.Lines, tab.Shade});
 }
 
+// The cell's borders reach up to its tallest text, and down below a subscript.
+void TReportCanvas::GrowCellHeight() {
+  const double drawn = DrawnBaseline(CursorBaseline);
+  CellAscent = std::max(CellAscent, CursorBaseline - (drawn - FontAscent(DrawnFont())));
+  if (drawn > CursorBaseline)
+    CellDescent = std::max(CellDescent, drawn + FontDescent(DrawnFont()) - CursorBaseline);
+}
+
+// Places the current cell's runs, from its first to the cursor, as one text by the cell's
+// justification between its inner margins (from the left margin when they do not fit).
+void TReportCanvas::JustifyCellRun() {
+  std::vector<TTextItem> &texts = Page().Texts;
+  if (CellFirstText >= texts.size())
+    return;
+  const TTab &tab = Tabs[TabIndex];
+  const double left = tab.Left + tab.Margin, right = tab.Left + tab.Width - tab.Margin;
+  const double start = texts[CellFirstText].X, width = CursorX - start;
+  double wanted = left;
+  switch (JustifyOverride.value_or(tab.Justify)) {
+  case pjCentre:
+    wanted = (left + right - width) / 2;
+    break;
+  case pjRight:
+    wanted = right - width;
+    break;
+  case pjLeft:
+    break;
+  }
+  const double shift = std::max(wanted, left) - start;
+  for (std::size_t i = CellFirstText; i < texts.size(); ++i)
+    texts[i].X += shift;
+  CursorX += shift;
+}
+
 // Draws the borders and shading of the cells printed on the current line. They reach down to
-// the line of the font current when the line ends, so the cells of consecutive rows meet, and
-// up to the tallest cell text (a larger first column, as in the tables' heading rows).
+// the line of the font current when the line ends (or below the lowest subscript, and the
+// next line then starts that much lower), so the cells of consecutive rows meet, and up to
+// the tallest cell text (a larger first column, as in the tables' heading rows).
 void TReportCanvas::FlushCellBoxes() {
   const double top = CursorBaseline - std::max(FontAscent(Font), CellAscent);
-  const double bottom = CursorBaseline + FontDescent(Font);
+  const double descent = std::max(FontDescent(Font), CellDescent);
+  const double bottom = CursorBaseline + descent;
+  LineExtra = descent - FontDescent(Font);
   for (const TCellBox &box : PendingBoxes) {
     if (box.Shade > 0)
       Page().Shades.push_back({box.Left, top, box.Right, bottom, box.Shade});
@@ -207,6 +253,7 @@ void TReportCanvas::FlushCellBoxes() {
   }
   PendingBoxes.clear();
   CellAscent = 0;
+  CellDescent = 0;
 }
 
 std::vector<TReportPage> TReportCanvas::TakePages() {

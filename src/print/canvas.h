@@ -117,6 +117,8 @@ private:
   double PutText(const QString &text, double x, double baseline);
   double Place(const QString &text, double left, double right, TPrintJustify justify) const;
   void PrintInCell(const QString &text);
+  void GrowCellHeight();
+  void JustifyCellRun();
   void FlushCellBoxes();
   void StartPage();
 
@@ -130,7 +132,12 @@ private:
   int TabIndex = -1;
   std::optional<TPrintJustify> JustifyOverride;
   std::vector<TCellBox> PendingBoxes;
-  double CellAscent = 0; // tallest cell text above the baseline on the current line
+  double CellAscent = 0;  // tallest cell text above the baseline on the current line
+  double CellDescent = 0; // deepest cell text below the baseline (a subscript)
+  double LineExtra = 0;   // how much deeper than the font the ended line's cells reached
+  // The current cell's text runs (from this index of the page's texts on), placed together
+  // by the cell's justification when text follows in the same cell.
+  std::size_t CellFirstText = 0;
   std::vector<TReportPage> Pages;
   TPageHook PageHook;
 };

@@ -1,5 +1,6 @@
 #include "print/pageframe.h"
 
+#include "core/numtext/numtext.h"
 #include "core/system/sysinfo.h"
 
 #include <QCoreApplication>
@@ -26,15 +27,6 @@ QDateTime Now() {
   return Clock() ? Clock()() : QDateTime::currentDateTime();
 }
 
-const char *const shortDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const char *const longDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                "Friday", "Saturday", "Sunday"};
-const char *const shortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char *const longMonths[] = {"January",   "February", "March",    "April",
-                                  "May",       "June",     "July",     "August",
-                                  "September", "October",  "November", "December"};
-
 QString Number(int value, int width) {
   return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
@@ -43,18 +35,19 @@ QString Number(int value, int width) {
 QString FormatToken(QChar letter, int count, const QDateTime &when) {
   const QDate date = when.date();
   const QTime time = when.time();
+  const TFormatSettings &fs = FormatSettings();
   switch (letter.toLower().unicode()) {
   case 'd':
     if (count >= 4)
-      return QLatin1String(longDays[date.dayOfWeek() - 1]);
+      return QString::fromStdString(fs.LongDayNames[date.dayOfWeek() - 1]);
     if (count == 3)
-      return QLatin1String(shortDays[date.dayOfWeek() - 1]);
+      return QString::fromStdString(fs.ShortDayNames[date.dayOfWeek() - 1]);
     return Number(date.day(), count);
   case 'm':
     if (count >= 4)
-      return QLatin1String(longMonths[date.month() - 1]);
+      return QString::fromStdString(fs.LongMonthNames[date.month() - 1]);
     if (count == 3)
-      return QLatin1String(shortMonths[date.month() - 1]);
+      return QString::fromStdString(fs.ShortMonthNames[date.month() - 1]);
     return Number(date.month(), count);
   case 'y':
     return count <= 2 ? Number(date.year() % 100, 2) : Number(date.year(), 4);

@@ -34,8 +34,9 @@ void PrintPageFrame(TReportCanvas &report, const QString &heading);
 QString FooterDatePattern();
 
 // Formats a date and time by a pattern of d/dd/ddd/dddd (day, short and long day name),
-// m/mm/mmm/mmmm (month), yy/yyyy, h/hh, n/nn (minutes), s/ss, with English names; other
-// characters are copied.
+// m/mm/mmm/mmmm (month), yy/yyyy, h/hh, n/nn (minutes), s/ss, with the day and month names
+// of the conversion module's settings (the locale's; English until the program takes them);
+// other characters are copied.
 QString FormatReportDateTime(const QString &pattern, const QDateTime &when);
 
 // The clock the footer reads; tests may replace it (an empty function restores the system

@@ -16,10 +16,37 @@ namespace {
 // Border lines are half a point wide, but never thinner than one device pixel.
 constexpr double lineWidthInches = 0.5 / 72;
 constexpr int pdfDpi = 1200;
+constexpr double pointsPerInch = 72;
 
 QColor ShadeColour(int shade) {
   const int level = qBound(0, qRound(255 * (100 - shade) / 100.0), 255);
   return QColor(level, level, level);
+}
+
+// A border line of the given width in device pixels. From half a pixel up it is drawn black
+// and at least one pixel wide, as a printer rounds it. A thinner one (a page shown small) is
+// one pixel wide but only as dark as the share of the pixel it covers: at a small zoom the
+// rows of a table lie closer than a pixel apart, and full black lines would merge into a
+// solid block.
+QPen LinePen(double width) {
+  constexpr double fullInk = 0.5;
+  QColor ink(Qt::black);
+  if (width < fullInk)
+    ink.setAlphaF(static_cast<float>(width / fullInk));
+  QPen pen(ink);
+  pen.setWidthF(std::max(1.0, width));
+  return pen;
+}
+
+// The colour of text of the given size in device pixels. Glyphs are never drawn smaller than
+// about a pixel, so text shown smaller than it can be read (a page at a small zoom) would
+// cover more than its own share of the page: it fades in proportion, keeping the page's
+// shading what it is at full size.
+QColor TextColour(QColor colour, double pixelSize) {
+  constexpr double readableSize = 4;
+  if (pixelSize < readableSize)
+    colour.setAlphaF(colour.alphaF() * static_cast<float>(pixelSize / readableSize));
+  return colour;
 }
 
 } // namespace
@@ -35,9 +62,7 @@ void PaintReportPage(QPainter &painter, const TReportPage &page, double pixelsPe
     painter.fillRect(QRectF(at(s.Left, s.Top), at(s.Right, s.Bottom)), ShadeColour(s.Shade));
 
   painter.setRenderHint(QPainter::Antialiasing, false);
-  QPen pen(Qt::black);
-  pen.setWidthF(std::max(1.0, lineWidthInches * pixelsPerInch));
-  painter.setPen(pen);
+  painter.setPen(LinePen(lineWidthInches * pixelsPerInch));
   for (const TLineItem &l : page.Lines)
     painter.drawLine(at(l.X1, l.Y1), at(l.X2, l.Y2));
 
@@ -46,8 +71,9 @@ void PaintReportPage(QPainter &painter, const TReportPage &page, double pixelsPe
   const double deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 72;
   const double sizeFactor = pixelsPerInch / deviceDpi;
   for (const TTextItem &t : page.Texts) {
+    const double pixelSize = t.Font.Points / pointsPerInch * pixelsPerInch;
     painter.setFont(MakeReportFont(t.Font, t.Font.Points * sizeFactor));
-    painter.setPen(t.Colour);
+    painter.setPen(TextColour(t.Colour, pixelSize));
     painter.drawText(at(t.X, t.Baseline), t.Text);
   }
   painter.restore();

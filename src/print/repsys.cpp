@@ -1,9 +1,11 @@
 #include "print/repsys.h"
 
 #include "print/pagegeometry.h"
+#include "print/printqueue.h"
 #include "print/render.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -163,37 +165,82 @@ void TRepSys::Execute(QObject *owner) {
     pages = GenerateReport(OnPrint, geometry, SystemFiler.StatusFormat, status.get());
     if (!pages)
       return;
-    if (ReportDest == rdPrinter && PrinterInstalled()) {
-      PrintWithStatus(*pages, status.get());
+    if (ReportDest == rdPrinter &&
+        (PrintWithStatus(*pages, status.get()) || PrintFailure().isEmpty()))
       return;
-    }
   }
-  // A printer that went away after it was chosen (its print system stopped) leaves the
-  // preview, so the pages are not lost without a word.
+  // A print that did not happen (the printer went away after it was chosen, the queue
+  // refused the job) is reported, and the preview keeps the pages.
+  if (ReportDest == rdPrinter)
+    ReportFailure(owner);
   if (ReportDest != rdFile && OverridePreview)
     OverridePreview(*this, *pages, owner);
 }
 
 bool TRepSys::PrintPages(const std::vector<TReportPage> &pages, QObject *owner) {
-  auto status = OpenStatus(owner);
-  return PrintWithStatus(pages, status.get());
+  bool printed;
+  {
+    auto status = OpenStatus(owner);
+    printed = PrintWithStatus(pages, status.get());
+  }
+  if (!printed && !PrintFailure().isEmpty())
+    ReportFailure(owner);
+  return printed;
 }
 
+bool TRepSys::Fail(const QString &reason) {
+  const QString printer = PrinterDevice ? PrinterDevice->printerName() : QString();
+  LastFailure = printer.isEmpty() ? QStringLiteral("Cannot print: %1.").arg(reason)
+                                  : QStringLiteral("Cannot print on %1: %2.").arg(printer, reason);
+  return false;
+}
+
+void TRepSys::ReportFailure(QObject *owner) {
+  if (OverrideFailure)
+    OverrideFailure(*this, LastFailure, owner);
+  else
+    qWarning().noquote() << LastFailure;
+}
+
+namespace {
+
+// The pages a print run was asked for, in the user's words.
+QString ChosenPagesText(const TPrinterSettings &settings) {
+  if (!settings.Selection.trimmed().isEmpty())
+    return QStringLiteral("the pages chosen (\"%1\")").arg(settings.Selection.trimmed());
+  return QStringLiteral("pages %1 to %2").arg(settings.FirstPage).arg(settings.LastPage);
+}
+
+} // namespace
+
+// Every step that can fail is checked, the print system's own answer included: a print that
+// did not happen always leaves its reason in LastFailure. A cancel is no failure.
 bool TRepSys::PrintWithStatus(const std::vector<TReportPage> &pages, IReportStatus *status) {
-  if (!PrinterInstalled())
-    return false;
+  LastFailure.clear();
+  const int pageCount = static_cast<int>(pages.size());
+  if (!PrinterInstalled()) {
+    const QString refusal = QueueRefusal(Printer().printerName());
+    return Fail(refusal.isEmpty() ? QStringLiteral("the printer is not available") : refusal);
+  }
+  const std::vector<int> chosen = PagesToPrint(SystemPrinter, pageCount);
+  if (chosen.empty())
+    return Fail(QStringLiteral("%1 name no page of this report, which has %2 page%3")
+                    .arg(ChosenPagesText(SystemPrinter))
+                    .arg(pageCount)
+                    .arg(pageCount == 1 ? QString() : QStringLiteral("s")));
   QPrinter &printer = Printer();
   printer.setDocName(SystemPrinter.Title);
   printer.setFullPage(true);
-  printer.setCopyCount(std::max(SystemPrinter.Copies, 1));
+  printer.setCopyCount(std::clamp(SystemPrinter.Copies, 1, TPrinterSettings::MaxCopies));
   printer.setCollateCopies(SystemPrinter.Collate);
   printer.setDuplex(SystemPrinter.Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
-  const std::vector<int> chosen = PagesToPrint(SystemPrinter, static_cast<int>(pages.size()));
-  if (chosen.empty())
-    return false;
+  // Asked last before the job starts: this also clears the print system's earlier answers,
+  // so the one read after the job is the job's own.
+  if (const QString refusal = QueueRefusal(printer.printerName()); !refusal.isEmpty())
+    return Fail(refusal);
   QPainter painter;
   if (!painter.begin(&printer))
-    return false;
+    return Fail(QStringLiteral("the print job could not be started"));
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     if (status && !status->Update(StatusText(SystemPrinter.StatusFormat, chosen[i]))) {
       printer.abort();
@@ -203,7 +250,11 @@ bool TRepSys::PrintWithStatus(const std::vector<TReportPage> &pages, IReportStat
       printer.newPage();
     PaintReportPage(painter, pages[chosen[i] - 1], printer.resolution());
   }
-  return painter.end();
+  if (!painter.end())
+    return Fail(QStringLiteral("the print job could not be finished"));
+  if (const QString refusal = LastJobRefusal(); !refusal.isEmpty())
+    return Fail(QStringLiteral("the print system refused the job (%1)").arg(refusal));
+  return true;
 }
 
 TRepSys &RepSys() {

@@ -1,8 +1,8 @@
 // The report system: one object for the whole run that asks where a report goes, runs its
 // print handler once to lay out every page into held pages, shows progress while pages are
 // generated or printed, and previews or prints the held pages. The program's setup, status
-// and preview windows plug in through three hooks; without them a report runs headlessly
-// (straight to the default destination, no status, no preview).
+// and preview windows and its error box plug in through hooks; without them a report runs
+// headlessly (straight to the default destination, no status, no preview, failures logged).
 #pragma once
 
 #include "print/canvas.h"
@@ -52,6 +52,9 @@ struct TFilerSettings {
 };
 
 struct TPrinterSettings {
+  // The most copies one print asks for; print systems refuse more (or print for hours).
+  static constexpr int MaxCopies = 999;
+
   QString StatusFormat = QStringLiteral("Printing page %p");
   QString Title = QStringLiteral("ReportPrinter Report");
   int Copies = 1;
@@ -104,6 +107,7 @@ using TSetupHook = std::function<bool(TRepSys &, TSetupMode mode, int pageCount,
 using TStatusHook = std::function<std::unique_ptr<IReportStatus>(TRepSys &, QObject *owner)>;
 using TPreviewHook =
     std::function<void(TRepSys &, const std::vector<TReportPage> &pages, QObject *owner)>;
+using TFailureHook = std::function<void(TRepSys &, const QString &text, QObject *owner)>;
 
 class TRepSys {
 public:
@@ -124,6 +128,8 @@ public:
   TSetupHook OverrideSetup;
   TStatusHook OverrideStatus;
   TPreviewHook OverridePreview;
+  // Tells the user that a print did not happen (the program's error box).
+  TFailureHook OverrideFailure;
 
   bool Allows(TSystemSetup s) const { return SystemSetups.contains(s); }
   bool Has(TSystemOption o) const { return SystemOptions.contains(o); }
@@ -138,13 +144,20 @@ public:
   // Runs the current print handler: setup, generation, then print or preview.
   void Execute(QObject *owner = nullptr);
   // Prints held pages with the SystemPrinter settings and the status window. False when
-  // there is no printer, printing failed or the user cancelled.
+  // there is no printer, printing failed or the user cancelled; every failure but a cancel
+  // is reported through OverrideFailure.
   bool PrintPages(const std::vector<TReportPage> &pages, QObject *owner = nullptr);
+  // Why the last print printed nothing ("Cannot print ..."); empty after a print that
+  // succeeded and after one the user cancelled.
+  const QString &PrintFailure() const { return LastFailure; }
 
 private:
   std::unique_ptr<IReportStatus> OpenStatus(QObject *owner);
   bool PrintWithStatus(const std::vector<TReportPage> &pages, IReportStatus *status);
+  bool Fail(const QString &reason);
+  void ReportFailure(QObject *owner);
   std::unique_ptr<QPrinter> PrinterDevice;
+  QString LastFailure;
 };
 
 // The report system of the program.

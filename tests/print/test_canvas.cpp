@@ -159,8 +159,12 @@ TEST(ReportCanvas, SubscriptLandsAfterTheCellTextSmallerAndLower) {
   const TTextItem *sub = FindText(pages[0], "0.050");
   const TTextItem *after = FindText(pages[0], "!");
   ASSERT_TRUE(t && sub && after);
-  EXPECT_NEAR(t->X, 1 + (0.6 - TextWidth(Arial(8, true), "t")) / 2, tol);
+  // The letter, its subscript and what follows in the cell are centred as one run.
+  const double run = TextWidth(Arial(8, true), "t") + TextWidth(sub->Font, "0.050") +
+                     TextWidth(Arial(8, true), "!");
+  EXPECT_NEAR(t->X, 1 + (0.6 - run) / 2, tol);
   EXPECT_NEAR(sub->X, t->X + TextWidth(Arial(8, true), "t"), tol);
+  EXPECT_NEAR(after->X, sub->X + TextWidth(sub->Font, "0.050"), tol);
   EXPECT_LT(sub->Font.Points, t->Font.Points);
   EXPECT_TRUE(sub->Font.Bold);
   EXPECT_GT(sub->Baseline, t->Baseline);

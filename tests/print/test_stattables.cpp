@@ -149,6 +149,42 @@ TEST(CriticalTTable, ColumnHeadsAreTWithTheProbabilityAsSubscript) {
   }
 }
 
+// Each head "t" + subscript sits in its cell as one centred run, and the subscript stays
+// inside the cell: above its bottom border, which is also the first data row's top border.
+TEST(CriticalTTable, ColumnHeadsAreCentredInsideTheirCells) {
+  const TTable table = Lay(PrintCriticalTTable, a4);
+  for (std::size_t p = 0; p < table.pages.size(); ++p) {
+    SCOPED_TRACE(p + 1);
+    const TReportPage &page = table.pages[p];
+    std::vector<const TTextItem *> ts;
+    for (const TTextItem &t : page.Texts)
+      if (t.Text == "t")
+        ts.push_back(&t);
+    ASSERT_EQ(ts.size(), 10u);
+    // The vertical borders of the heading row, left to right, and its bottom border.
+    std::vector<double> borders;
+    double bottom = 1e9;
+    for (const TLineItem &l : page.Lines) {
+      if (l.X1 == l.X2 && l.Y1 < ts[0]->Baseline && l.Y2 > ts[0]->Baseline)
+        borders.push_back(l.X1);
+      if (l.Y1 == l.Y2 && l.Y1 > ts[0]->Baseline)
+        bottom = std::min(bottom, l.Y1);
+    }
+    std::sort(borders.begin(), borders.end());
+    borders.erase(std::unique(borders.begin(), borders.end()), borders.end());
+    ASSERT_EQ(borders.size(), 12u); // the side column and ten heads
+    for (int i = 0; i < 10; ++i) {
+      const TTextItem *t = ts[i];
+      const TTextItem *sub = &t[1]; // the subscript is laid out right after its "t"
+      ASSERT_LT(sub, page.Texts.data() + page.Texts.size());
+      const double runLeft = t->X, runRight = sub->X + TextWidth(sub->Font, sub->Text);
+      const double cellCentre = (borders[i + 1] + borders[i + 2]) / 2;
+      EXPECT_NEAR((runLeft + runRight) / 2, cellCentre, 0.002) << i;
+      EXPECT_LT(sub->Baseline + FontDescent(sub->Font), bottom + 1e-9) << i;
+    }
+  }
+}
+
 TEST(CriticalTTable, ANarrowPageBreaksBeforeRowsWouldRunPastTheBody) {
   // Half a page: many breaks. Every data row must lie inside the body area.
   const TPageGeometry shortSheet{8.5, 4.5, 0, 0, 0, 0};

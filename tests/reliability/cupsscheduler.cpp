@@ -53,6 +53,26 @@ void TCupsScheduler::Stop() {
   RunScript({QStringLiteral("stop"), folder_});
 }
 
+namespace {
+
+bool RunTool(const QString &tool, const QStringList &arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+         process.exitCode() == 0;
+}
+
+} // namespace
+
+bool TCupsScheduler::Reject(const QString &reason) {
+  return RunTool(QStringLiteral("cupsreject"),
+                 {QStringLiteral("-r"), reason, QStringLiteral("TESTPDF")});
+}
+
+bool TCupsScheduler::Accept() {
+  return RunTool(QStringLiteral("cupsaccept"), {QStringLiteral("TESTPDF")});
+}
+
 QString PdfText(const QString &file) {
   QProcess pdftotext;
   pdftotext.start(QStringLiteral("pdftotext"),

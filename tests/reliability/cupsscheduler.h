@@ -1,9 +1,9 @@
 // A private CUPS scheduler for the printing tests, run by scripts/cups-test-env: its own
 // folder, its own socket, one PDF queue "TESTPDF" that is its default and writes every job to
-// Folder()/out/job.pdf, a temporary folder. CUPS_SERVER must name the socket before the
-// program first asks the print system anything, so the tests make the scheduler object at the
-// start of the run; it also points HOME at its folder, so the user's own printer options play
-// no part.
+// Folder()/out/job.pdf, a temporary folder; it takes at most 50 copies of a job. CUPS_SERVER
+// must name the socket before the program first asks the print system anything, so the tests
+// make the scheduler object at the start of the run; it also points HOME at its folder, so
+// the user's own printer options play no part.
 #pragma once
 
 #include <QByteArray>
@@ -22,6 +22,9 @@ public:
   bool Start();
   // Stops it by its process id and waits until it has gone.
   void Stop();
+  // The queue refuses every job from now on, giving `reason` (cupsreject); Accept undoes it.
+  bool Reject(const QString &reason);
+  bool Accept();
 
   const QString &Folder() const { return folder_; }
   QString JobFile() const { return folder_ + QStringLiteral("/out/job.pdf"); }

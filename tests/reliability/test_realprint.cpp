@@ -2,11 +2,14 @@
 // and preview windows, Qt's print support and a private CUPS scheduler whose PDF queue writes
 // each job to a file that pdftotext reads back. The setup window is driven with mouse clicks
 // as a user would. Also: no scheduler at all, a scheduler that stops between two reports or
-// after Printer was chosen, and one that starts after the program made its printer object.
+// after Printer was chosen, one that starts after the program made its printer object, and
+// prints that do not happen (a queue refusing jobs, a job refused, no page chosen), each
+// reported in the error box, from the setup window and from the preview.
 #include "core/analysis/analysisstate.h"
 #include "core/analysis/calculate_fixture.h"
 #include "harness/modaldriver.h"
 #include "print/answerreport.h"
+#include "print/pagegeometry.h"
 #include "print/stattables.h"
 #include "reliability/cupsscheduler.h"
 #include "ui/controls/kvtmessages.h"
@@ -15,9 +18,11 @@
 #include "ui/reports/reportwindows.h"
 #include "ui/reports/setupform.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -231,6 +236,112 @@ TEST_F(RealPrinting, SchedulerStartedLaterIsUsed) {
   StartScheduler();
   ExpectPrinted(Run(QStringLiteral("Critical t Table"), PrintCriticalTTable, true));
   EXPECT_FALSE(SpooledText(QStringLiteral("6.31375")).isEmpty());
+}
+
+// A queue that refuses jobs, and a job the scheduler refuses (more copies than it takes):
+// nothing is printed, the error box says why in the scheduler's words, and the preview still
+// shows the pages.
+TEST_F(RealPrinting, RefusedPrintsAreReportedAndThePagesPreviewed) {
+  StartScheduler();
+  struct Case {
+    const char *name;
+    QString rejectReason, copies, expected;
+  };
+  const Case cases[] = {
+      {"queue refusing jobs", QStringLiteral("Paper jam in tray 2"), QStringLiteral("1"),
+       QStringLiteral(
+           "Cannot print on TESTPDF: the printer is not accepting jobs (Paper jam in tray 2).")},
+      {"too many copies", QString(), QStringLiteral("60"),
+       QStringLiteral("Cannot print on TESTPDF: the print system refused the job (")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    ASSERT_TRUE(c.rejectReason.isEmpty() ? Scheduler().Accept()
+                                         : Scheduler().Reject(c.rejectReason));
+    const TReportRun run = Run(QStringLiteral("Normal Table"), PrintNormalTable, true, [&] {
+      auto *copies = QApplication::activeModalWidget()->findChild<QLineEdit *>("CopiesEdit");
+      copies->selectAll();
+      QTest::keyClicks(copies, c.copies);
+    });
+    EXPECT_TRUE(run.PrinterOffered);
+    EXPECT_TRUE(run.PreviewShown);
+    EXPECT_EQ(run.ModalFailure, "");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(boxes[0]).startsWith(c.expected)) << boxes[0];
+    if (c.copies == QStringLiteral("60")) {
+      EXPECT_TRUE(QString::fromStdString(boxes[0]).contains(QStringLiteral("60"))) << boxes[0];
+    }
+  }
+  QTest::qWait(1000);
+  EXPECT_FALSE(QFile::exists(Scheduler().JobFile()));
+}
+
+// Print Now! and Printer Options from the preview: a print that did not happen is reported
+// in the error box and the preview stays open with its pages; a print that happened closes
+// the preview.
+TEST_F(RealPrinting, PreviewReportsEveryPrintThatDidNotHappen) {
+  StartScheduler();
+  const std::vector<TReportPage> pages =
+      *GenerateReport(PrintCriticalTTable, PrinterGeometry(RepSys().Printer()), {}, nullptr);
+  ASSERT_GT(pages.size(), 1u);
+  struct Case {
+    const char *name;
+    std::function<void()> arrange;
+    const char *button;
+    QString selection, copies, expected;
+  };
+  const Case cases[] = {
+      {"queue refusing jobs", [] { ASSERT_TRUE(Scheduler().Reject(QStringLiteral("Toner low"))); },
+       "SBPrint", {}, {},
+       QStringLiteral("Cannot print on TESTPDF: the printer is not accepting jobs (Toner low).")},
+      {"no page in the selection", [] { ASSERT_TRUE(Scheduler().Accept()); }, "SBOpt",
+       QStringLiteral("abc"), QStringLiteral("1"),
+       QStringLiteral("Cannot print on TESTPDF: the pages chosen (\"abc\") name no page of this "
+                      "report, which has %1 pages.")
+           .arg(pages.size())},
+      {"too many copies", [] {}, "SBOpt", QStringLiteral("2-3"), QStringLiteral("51"),
+       QStringLiteral("Cannot print on TESTPDF: the print system refused the job (")},
+      {"printed", [] {}, "SBPrint", {}, {}, {}},
+      {"scheduler stopped", [] { Scheduler().Stop(); }, "SBPrint", {}, {},
+       QStringLiteral("Cannot print on TESTPDF: the print system does not answer for it (")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    RepSys().SystemPrinter = TPrinterSettings{};
+    QFile::remove(Scheduler().JobFile());
+    TKVTRPPreviewForm preview(RepSys(), pages);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    c.arrange();
+    TModalDriver driver(30000);
+    driver.Whenever<TKVTRPSetupForm>([&](TKVTRPSetupForm &form) {
+      auto *selection = form.findChild<QRadioButton *>(QStringLiteral("SelectionRB"));
+      QTest::mouseClick(selection, Qt::LeftButton, {}, QPoint(6, selection->height() / 2));
+      for (auto [field, text] :
+           {std::pair{"SelectionEdit", c.selection}, {"CopiesEdit", c.copies}}) {
+        auto *edit = form.findChild<QLineEdit *>(QLatin1String(field));
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+      }
+      QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+    });
+    auto *button = preview.findChild<QWidget *>(QLatin1String(c.button));
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(driver.Finish(), "");
+    if (c.expected.isEmpty()) {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_FALSE(preview.isVisible());
+      EXPECT_FALSE(SpooledText(QStringLiteral("6.31375")).isEmpty());
+    } else {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_TRUE(QString::fromStdString(boxes[0]).startsWith(c.expected)) << boxes[0];
+      EXPECT_TRUE(preview.isVisible());
+      EXPECT_FALSE(QFile::exists(Scheduler().JobFile()));
+    }
+  }
 }
 
 } // namespace

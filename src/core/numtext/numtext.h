@@ -4,6 +4,7 @@
 // locale: the separators below are the only ones used.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,16 @@ struct TFormatSettings {
   char PadChar = ' ';
   // Amounts below zero in brackets instead of with a leading "-".
   bool BracketNegativeAmounts = false;
+  // Day names Monday to Sunday and month names January to December, abbreviated and in
+  // full (UTF-8), as dates written out in words use them.
+  std::array<std::string, 7> ShortDayNames{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  std::array<std::string, 7> LongDayNames{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                          "Friday", "Saturday", "Sunday"};
+  std::array<std::string, 12> ShortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::array<std::string, 12> LongMonthNames{"January", "February", "March",     "April",
+                                             "May",     "June",     "July",      "August",
+                                             "September", "October", "November", "December"};
 };
 
 // The process-wide settings.

@@ -65,6 +65,14 @@ void InitLocaleSeparators(const QLocale &locale) {
   fs.TimeSeparator =
       SingleByte(timeSeparator.isNull() ? QString(":") : QString(timeSeparator), ' ');
   fs.CurrencyString = locale.currencySymbol().toStdString();
+  for (int day = 1; day <= 7; ++day) {
+    fs.ShortDayNames[day - 1] = locale.dayName(day, QLocale::ShortFormat).toStdString();
+    fs.LongDayNames[day - 1] = locale.dayName(day, QLocale::LongFormat).toStdString();
+  }
+  for (int month = 1; month <= 12; ++month) {
+    fs.ShortMonthNames[month - 1] = locale.monthName(month, QLocale::ShortFormat).toStdString();
+    fs.LongMonthNames[month - 1] = locale.monthName(month, QLocale::LongFormat).toStdString();
+  }
 }
 
 } // namespace vezaza

@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace vezaza {
@@ -85,7 +86,7 @@ TKVTRPPreviewForm::TKVTRPPreviewForm(TRepSys &repSys, const std::vector<TReportP
   ApplyPreferencesToChildren(bar2, PreferenceSet());
   layout->addLayout(pageArea, 1);
   for (QWidget *w : {static_cast<QWidget *>(Scroll), static_cast<QWidget *>(ZoomEdit),
-                     static_cast<QWidget *>(PageEdit)})
+                     static_cast<QWidget *>(PageEdit), Scroll->viewport()})
     w->installEventFilter(this);
   for (QScrollBar *bar : {Scroll->horizontalScrollBar(), Scroll->verticalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, this, &TKVTRPPreviewForm::UpdateRulers);
@@ -276,18 +277,23 @@ void TKVTRPPreviewForm::SBNextPageClick() {
   ShowPage(Current + 1);
 }
 
+// A print that did not happen has been reported (the error box); the preview then stays open
+// with its pages, to print again or save as PDF. Otherwise it closes.
 void TKVTRPPreviewForm::SBPrintClick() {
-  if (RepSys.Has(soAllowPrintFromPreview))
-    RepSys.PrintPages(Pages, this);
+  if (RepSys.Has(soAllowPrintFromPreview) && !RepSys.PrintPages(Pages, this) &&
+      !RepSys.PrintFailure().isEmpty())
+    return;
   accept();
 }
 
 void TKVTRPPreviewForm::SBOptClick() {
   if (RepSys.Has(soAllowPrintFromPreview) && RepSys.Allows(ssAllowPreviewSetup) &&
       RepSys.OverrideSetup && RepSys.OverrideSetup(RepSys, smPrintRange, PageCount(), this)) {
-    RepSys.PrintPages(Pages, this);
+    const bool printed = RepSys.PrintPages(Pages, this);
     // The chosen pages belong to this print only; the next report prints all pages again.
     RepSys.SystemPrinter.PrintAllPages();
+    if (!printed && !RepSys.PrintFailure().isEmpty())
+      return;
   }
   accept();
 }
@@ -329,6 +335,9 @@ void TKVTRPPreviewForm::PageFieldExit() {
 bool TKVTRPPreviewForm::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress && HandleScrollKey(static_cast<QKeyEvent *>(event)))
     return true;
+  if (event->type() == QEvent::Wheel && watched == Scroll->viewport() &&
+      HandleWheel(static_cast<QWheelEvent *>(event)))
+    return true;
   if (event->type() == QEvent::FocusOut) {
     // Keep the typed text: the field reformats it before telling us it was left.
     if (watched == ZoomEdit)
@@ -344,9 +353,43 @@ void TKVTRPPreviewForm::keyPressEvent(QKeyEvent *event) {
     QDialog::keyPressEvent(event);
 }
 
+// Shows a page scrolled to its top or its bottom.
+void TKVTRPPreviewForm::TurnTo(int page, bool atBottom) {
+  ShowPage(page);
+  QScrollBar *v = Scroll->verticalScrollBar();
+  v->setValue(atBottom ? v->maximum() : 0);
+}
+
+// Ctrl+wheel zooms by the zoom step a notch. The plain wheel scrolls the page (the scroll
+// area does that) until the page ends; one more notch there turns to the next page's top or
+// the previous page's bottom.
+bool TKVTRPPreviewForm::HandleWheel(const QWheelEvent *event) {
+  const int delta = event->angleDelta().y();
+  if (delta == 0)
+    return false;
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::ControlModifier) {
+    const int notches = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : -1);
+    SetZoom(ZoomPercent + notches * RepSys.SystemPreview.ZoomStep);
+    return true;
+  }
+  if (mods != Qt::NoModifier)
+    return false;
+  const QScrollBar *v = Scroll->verticalScrollBar();
+  if (delta < 0 && v->value() >= v->maximum() && Current < PageCount())
+    TurnTo(Current + 1, false);
+  else if (delta > 0 && v->value() <= v->minimum() && Current > 1)
+    TurnTo(Current - 1, true);
+  else
+    return false;
+  return true;
+}
+
 // The keyboard table: Page Up/Down, Home, End, Up and Down plain or with Ctrl; Left and Right
 // with Ctrl by a scroll step, with Ctrl+Shift by the view's width. Plain Left and Right stay
-// with the fields for moving the caret.
+// with the fields for moving the caret. Page Down at the bottom of a page turns to the next
+// page's top, Page Up at the top to the previous page's bottom; Home goes to the top of the
+// first page, End to the bottom of the last.
 bool TKVTRPPreviewForm::HandleScrollKey(const QKeyEvent *event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
   const bool plainOrCtrl = mods == Qt::NoModifier || mods == Qt::ControlModifier;
@@ -356,14 +399,19 @@ bool TKVTRPPreviewForm::HandleScrollKey(const QKeyEvent *event) {
   QScrollBar *h = Scroll->horizontalScrollBar();
   const int viewHeight = Scroll->viewport()->height(), viewWidth = Scroll->viewport()->width();
   const int key = event->key();
-  if (plainOrCtrl && key == Qt::Key_PageUp)
+  if (plainOrCtrl && key == Qt::Key_PageUp && v->value() <= 0 && Current > 1)
+    TurnTo(Current - 1, true);
+  else if (plainOrCtrl && key == Qt::Key_PageUp)
     v->setValue(std::max(0, v->value() - viewHeight));
+  else if (plainOrCtrl && key == Qt::Key_PageDown && v->value() >= v->maximum() &&
+           Current < PageCount())
+    TurnTo(Current + 1, false);
   else if (plainOrCtrl && key == Qt::Key_PageDown)
     v->setValue(std::min(v->maximum(), v->value() + viewHeight));
   else if (plainOrCtrl && key == Qt::Key_Home)
-    v->setValue(0);
+    TurnTo(1, false);
   else if (plainOrCtrl && key == Qt::Key_End)
-    v->setValue(v->maximum());
+    TurnTo(PageCount(), true);
   else if (plainOrCtrl && (key == Qt::Key_Up || key == Qt::Key_Down))
     v->setValue(v->value() + (key == Qt::Key_Up ? -1 : 1) * v->singleStep());
   else if ((ctrl || ctrlShift) && (key == Qt::Key_Left || key == Qt::Key_Right))

@@ -11,6 +11,7 @@ class QLabel;
 class QScrollArea;
 class QToolBar;
 class QToolButton;
+class QWheelEvent;
 
 namespace vezaza {
 
@@ -60,6 +61,8 @@ private:
                          void (TKVTRPPreviewForm::*slot)());
   void CreateFields(QToolBar *bar);
   bool HandleScrollKey(const QKeyEvent *event);
+  bool HandleWheel(const QWheelEvent *event);
+  void TurnTo(int page, bool atBottom);
   void ZoomFieldExit();
   void PageFieldExit();
   void UpdatePageDisplay();

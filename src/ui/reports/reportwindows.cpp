@@ -1,5 +1,6 @@
 #include "ui/reports/reportwindows.h"
 
+#include "ui/controls/kvtmessages.h"
 #include "ui/reports/previewform.h"
 #include "ui/reports/setupform.h"
 #include "ui/reports/statusform.h"
@@ -26,10 +27,15 @@ void RepSysOverridePreview(TRepSys &repSys, const std::vector<TReportPage> &page
   form.exec();
 }
 
+void RepSysOverrideFailure(TRepSys &, const QString &text, QObject *) {
+  ErrorMessage(text.toStdString());
+}
+
 void InstallReportWindows(TRepSys &repSys) {
   repSys.OverrideSetup = RepSysOverrideSetup;
   repSys.OverrideStatus = RepSysOverrideStatus;
   repSys.OverridePreview = RepSysOverridePreview;
+  repSys.OverrideFailure = RepSysOverrideFailure;
 }
 
 } // namespace vezaza

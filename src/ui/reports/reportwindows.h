@@ -1,5 +1,5 @@
-// The program's own setup, status and preview windows put in place of the report system's
-// defaults through its three override hooks.
+// The program's own setup, status and preview windows and its error box put in place of the
+// report system's defaults through its override hooks.
 #pragma once
 
 #include "print/repsys.h"
@@ -12,8 +12,10 @@ bool RepSysOverrideSetup(TRepSys &repSys, TSetupMode mode, int pageCount, QObjec
 std::unique_ptr<IReportStatus> RepSysOverrideStatus(TRepSys &repSys, QObject *owner);
 // Shows the preview window modally on the held pages.
 void RepSysOverridePreview(TRepSys &repSys, const std::vector<TReportPage> &pages, QObject *owner);
+// Shows why a print did not happen in the program's error box.
+void RepSysOverrideFailure(TRepSys &repSys, const QString &text, QObject *owner);
 
-// Installs the three windows as the report system's hooks.
+// Installs the three windows and the error box as the report system's hooks.
 void InstallReportWindows(TRepSys &repSys);
 
 } // namespace vezaza

@@ -143,6 +143,8 @@ QGroupBox *TKVTRPSetupForm::CreateOptionsGroup() {
   CopiesLabel = new QLabel(QStringLiteral("&Copies"));
   CopiesEdit = Named(new QLineEdit, "CopiesEdit");
   CopiesEdit->setMaximumWidth(48);
+  // No more copies than one print may ask for: the field takes no further digit.
+  CopiesEdit->setMaxLength(QString::number(TPrinterSettings::MaxCopies).size());
   CopiesLabel->setBuddy(CopiesEdit);
   CollateCB = Named(new QCheckBox(QStringLiteral("C&ollate")), "CollateCB");
   DuplexCB = Named(new QCheckBox(QStringLiteral("&Duplex")), "DuplexCB");
@@ -255,7 +257,7 @@ void TKVTRPSetupForm::ApplyOptions() {
   TPrinterSettings &p = RepSys.SystemPrinter;
   if (RepSys.Allows(ssAllowCopies)) {
     if (const std::optional<int> copies = WholeNumber(CopiesEdit); copies && *copies > 0)
-      p.Copies = *copies;
+      p.Copies = std::min(*copies, TPrinterSettings::MaxCopies);
   }
   if (RepSys.Allows(ssAllowCollate))
     p.Collate = CollateCB->isChecked();

@@ -4,8 +4,11 @@
 #include "core/prefs/preferenceset.h"
 #include "core/reports/statlistrows.h"
 #include "harness/modaldriver.h"
+#include "harness/separators.h"
+#include "print/pageframe.h"
 #include "print/reporttestutil.h"
 #include "ui/controls/kvtedit.h"
+#include "ui/controls/localeinit.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/reports/mainreports.h"
 #include "ui/reports/previewform.h"
@@ -74,6 +77,35 @@ TEST_F(MainReports, CommandsRunTheirReports) {
       found = found || t.Text.endsWith(c.Text);
     EXPECT_TRUE(found) << c.Text;
   }
+}
+
+// The footer's date speaks the language of the locale the program takes at start; in the C
+// locale it stays English. Its layout is the same in every language.
+TEST_F(MainReports, FooterDateUsesTheLocalesDayAndMonthNames) {
+  const QDateTime when(QDate(2026, 12, 13), QTime(9, 5));
+  SetReportClock([when] { return when; });
+  struct Case {
+    QLocale locale;
+    const char *footer;
+  };
+  const Case cases[] = {
+      {QLocale::c(), "Sun, 13 Dec 2026 09:05"},
+      {QLocale(QLocale::English, QLocale::UnitedKingdom), "Sun, 13 Dec 2026 09:05"},
+      {QLocale(QLocale::German, QLocale::Germany), "So., 13 Dez. 2026 09:05"},
+      {QLocale(QLocale::French, QLocale::France), "dim., 13 déc. 2026 09:05"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    test::TScopedSeparators restore(test::PointComma);
+    InitLocaleSeparators(c.locale);
+    previewed.clear();
+    PrintNormal(nullptr);
+    ASSERT_EQ(previewed.size(), 1u);
+    const TTextItem *footer = FindText(previewed[0], QString::fromUtf8(c.footer));
+    ASSERT_TRUE(footer) << test::Texts(previewed[0]).back().toStdString();
+    EXPECT_NEAR(footer->X, ReportMargins().LeftMargin, 1e-9);
+  }
+  SetReportClock({});
 }
 
 TEST_F(MainReports, ShowStatListOpensTheListOfTheKind) {

@@ -1,6 +1,7 @@
 // The report preview window on seven held pages: the zoom and page fields' rules, the zoom
 // and page commands, the keyboard table, the rulers and printing through the setup hook.
 #include "print/pageframe.h"
+#include "print/stattables.h"
 #include "ui/reports/pageview.h"
 #include "ui/reports/previewform.h"
 
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace vezaza;
@@ -165,6 +167,114 @@ TEST_F(PreviewForm, KeyboardScrollsThePageView) {
   EXPECT_EQ(h->value(), before);
 }
 
+// Page Up and Page Down turn the page at its top and bottom ends; Home and End go to the
+// first and last page; the page that fits the view whole turns at once.
+TEST_F(PreviewForm, PageKeysTurnPagesAtThePageEnds) {
+  form->SetZoom(200);
+  QApplication::processEvents();
+  QScrollBar *v = scroll->verticalScrollBar();
+  ASSERT_GT(v->maximum(), 0);
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int page;
+    int scrolled; // 0 at the top, 1 at the bottom, -1 neither
+  };
+  const Step steps[] = {
+      {Qt::Key_End, {}, 7, 1},          {Qt::Key_PageDown, {}, 7, 1},
+      {Qt::Key_PageUp, {}, 7, -1},      {Qt::Key_Home, Qt::ControlModifier, 1, 0},
+      {Qt::Key_PageUp, {}, 1, 0},       {Qt::Key_End, Qt::ControlModifier, 7, 1},
+      {Qt::Key_Home, {}, 1, 0},
+  };
+  for (const Step &s : steps) {
+    SCOPED_TRACE(QKeySequence(s.key | s.mods).toString().toStdString());
+    QTest::keyClick(scroll, s.key, s.mods);
+    EXPECT_EQ(form->CurrentPage(), s.page);
+    EXPECT_EQ(label->text(), QStringLiteral("Page %1 of 7").arg(s.page));
+    if (s.scrolled >= 0) {
+      EXPECT_EQ(v->value(), s.scrolled ? v->maximum() : 0);
+    } else {
+      EXPECT_GT(v->value(), 0);
+      EXPECT_LT(v->value(), v->maximum());
+    }
+  }
+  // Page Down through page 1 to its bottom, then on to the top of page 2; Page Up back.
+  int presses = 0;
+  while (v->value() < v->maximum() && presses++ < 100)
+    QTest::keyClick(scroll, Qt::Key_PageDown);
+  EXPECT_EQ(form->CurrentPage(), 1);
+  QTest::keyClick(scroll, Qt::Key_PageDown);
+  EXPECT_EQ(form->CurrentPage(), 2);
+  EXPECT_EQ(v->value(), 0);
+  QTest::keyClick(zoom, Qt::Key_PageUp); // the fields follow the table too
+  EXPECT_EQ(form->CurrentPage(), 1);
+  EXPECT_EQ(v->value(), v->maximum());
+  // The whole page in view: every Page Down is the next page.
+  Click("SBZoomPage");
+  QApplication::processEvents();
+  QTest::keyClick(scroll, Qt::Key_PageDown);
+  QTest::keyClick(scroll, Qt::Key_PageDown);
+  EXPECT_EQ(form->CurrentPage(), 3);
+  QTest::keyClick(scroll, Qt::Key_PageUp);
+  EXPECT_EQ(form->CurrentPage(), 2);
+}
+
+namespace {
+
+// Notches of the mouse wheel over the page view's area (up for a positive count). Sent to the
+// viewport: a wheel event that is not the window system's own goes to no parent.
+void Wheel(QWidget *over, int notches, Qt::KeyboardModifiers mods = {}) {
+  const QPointF at(over->width() / 2.0, over->height() / 2.0);
+  QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    mods, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(over, &event);
+}
+
+} // namespace
+
+// The wheel scrolls the page, and at its top or bottom end turns to the page before or
+// after; with Ctrl it zooms by the zoom step and leaves the page alone.
+TEST_F(PreviewForm, WheelScrollsTurnsPagesAndZoomsWithCtrl) {
+  form->SetZoom(200);
+  QApplication::processEvents();
+  QScrollBar *v = scroll->verticalScrollBar();
+  QWidget *page = scroll->viewport();
+  Wheel(page, -1);
+  EXPECT_GT(v->value(), 0);
+  EXPECT_EQ(form->CurrentPage(), 1);
+  Wheel(page, 1);
+  EXPECT_EQ(v->value(), 0);
+  Wheel(page, 1); // at the top of the first page: nowhere to go
+  EXPECT_EQ(form->CurrentPage(), 1);
+  v->setValue(v->maximum());
+  Wheel(page, -1);
+  EXPECT_EQ(form->CurrentPage(), 2);
+  EXPECT_EQ(v->value(), 0);
+  Wheel(page, 1);
+  EXPECT_EQ(form->CurrentPage(), 1);
+  EXPECT_EQ(v->value(), v->maximum());
+  Wheel(page, 1, Qt::ControlModifier);
+  EXPECT_EQ(form->Zoom(), 210);
+  EXPECT_EQ(zoom->text(), "210.0");
+  Wheel(page, -3, Qt::ControlModifier);
+  EXPECT_EQ(form->Zoom(), 180);
+  EXPECT_EQ(form->CurrentPage(), 1);
+}
+
+// Zoom In and Zoom Out go as far as the zoom field does, 5 % to 1000 %, and stop there.
+TEST_F(PreviewForm, ZoomButtonsReachTheFieldsLimits) {
+  const std::pair<const char *, double> rows[] = {{"SBZoomIn", 1000}, {"SBZoomOut", 5}};
+  for (const auto &[button, limit] : rows) {
+    SCOPED_TRACE(button);
+    for (int i = 0; i < 120; ++i)
+      QTest::mouseClick(form->findChild<QToolButton *>(button), Qt::LeftButton);
+    EXPECT_EQ(form->Zoom(), limit);
+    EXPECT_EQ(zoom->text(), QString::number(limit, 'f', 1));
+    EXPECT_EQ(form->PageView()->width(),
+              qRound(8.5 * limit / 100 * form->PageView()->logicalDpiX()));
+  }
+}
+
 namespace {
 
 // The gaps in pixels between the long (numbered) ticks of a horizontal ruler as it draws
@@ -223,4 +333,56 @@ TEST_F(PreviewForm, HelpAsksForContext1501) {
   THelpRequestRecorder help;
   Click("HelpBtn");
   EXPECT_EQ(help.Requests(), (std::vector<THelpRequest>{{hrContext, 1501}}));
+}
+
+namespace {
+
+// How dark the part of the page view is that the page's lines span (the table's grid with
+// its numbers), on average: 0 for white, 1 for black.
+double InkOfTable(TKVTRPPreviewForm &form, const TReportPage &page) {
+  double left = page.Width, top = page.Height, right = 0, bottom = 0;
+  for (const TLineItem &l : page.Lines) {
+    left = std::min({left, l.X1, l.X2});
+    right = std::max({right, l.X1, l.X2});
+    top = std::min({top, l.Y1, l.Y2});
+    bottom = std::max({bottom, l.Y1, l.Y2});
+  }
+  const double ppi = form.PageView()->PixelsPerInch();
+  const QImage image = form.PageView()->grab().toImage();
+  const QRect table = QRect(QPoint(qRound(left * ppi), qRound(top * ppi)),
+                            QPoint(qRound(right * ppi) - 1, qRound(bottom * ppi) - 1))
+                          .intersected(image.rect());
+  double ink = 0;
+  for (int y = table.top(); y <= table.bottom(); ++y)
+    for (int x = table.left(); x <= table.right(); ++x)
+      ink += 1 - qGray(image.pixel(x, y)) / 255.0;
+  return ink / (table.width() * table.height());
+}
+
+} // namespace
+
+// The normal table at every zoom typed into the field: about as dark as at full size, never
+// a solid block of merged grid lines, never washed out.
+TEST(PreviewTableGrid, ReadableAtEveryZoom) {
+  TRepSys sys;
+  sys.SystemPreview.Maximised = false;
+  const std::vector<TReportPage> pages = *GenerateReport(
+      PrintNormalTable, TPageGeometry{8.5, 11, 0.25, 0.25, 0.25, 0.25}, {}, nullptr);
+  TKVTRPPreviewForm form(sys, pages);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  auto *zoom = form.findChild<TKVTEdit3 *>("ZoomEdit");
+  for (const char *typed : {"5", "10", "25", "50", "100", "500"}) {
+    SCOPED_TRACE(typed);
+    zoom->setFocus(Qt::TabFocusReason);
+    zoom->selectAll();
+    QTest::keyClicks(zoom, typed);
+    QTest::keyClick(zoom, Qt::Key_Return);
+    ASSERT_EQ(form.Zoom(), QString(typed).toDouble());
+    const double ink = InkOfTable(form, pages[0]);
+    // As dark as the page at full size, give or take: at 100 % about a fifth of the table is
+    // ink; drawn with full black lines 5 % would be a solid block, and too faint a blank.
+    EXPECT_LT(ink, 0.4);
+    EXPECT_GT(ink, 0.1);
+  }
 }

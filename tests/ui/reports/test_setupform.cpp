@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,25 @@ TEST_F(SetupForm, DisallowedChoicesAreDisabledAndABadCopiesCountIsIgnored) {
   Child<QLineEdit>(form, "CopiesEdit")->setText("2.5");
   form.accept();
   EXPECT_EQ(RepSys().SystemPrinter.Copies, 2);
+}
+
+// Copies typed with the keys: at most 999 (print systems refuse more, or print for hours);
+// the field takes no fourth digit, and OK keeps what it shows.
+TEST_F(SetupForm, CopiesStopAt999) {
+  Printers({{"Office", "USB001"}});
+  const std::pair<const char *, int> rows[] = {{"99999", 999}, {"1000", 100}, {"12", 12}};
+  for (const auto &[typed, copies] : rows) {
+    SCOPED_TRACE(typed);
+    TKVTRPSetupForm form(RepSys(), smDestination, 0);
+    form.show();
+    auto *field = Child<QLineEdit>(form, "CopiesEdit");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    EXPECT_EQ(field->text(), QString::number(copies));
+    QTest::mouseClick(Child<QPushButton>(form, "OKBtn"), Qt::LeftButton);
+    EXPECT_EQ(RepSys().SystemPrinter.Copies, copies);
+  }
 }
 
 TEST_F(SetupForm, PrintRangeModeOffersAllSelectionAndPagesOfTheHeldPages) {
