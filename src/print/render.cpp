@@ -3,7 +3,6 @@
 #include "core/system/wholefile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -125,11 +124,6 @@ bool WriteReportPdf(const std::vector<TReportPage> &pages, const std::string &pa
     return false;
   const QByteArray &bytes = pdf.data();
   return WriteWholeFile(path, std::string_view(bytes.constData(), bytes.size()), why);
-}
-
-bool WriteReportPdf(const std::vector<TReportPage> &pages, const QString &fileName,
-                    const QString &title) {
-  return WriteReportPdf(pages, QFile::encodeName(fileName).toStdString(), title);
 }
 
 } // namespace vezaza

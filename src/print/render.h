@@ -29,8 +29,6 @@ QImage RenderReportPage(const TReportPage &page, double dotsPerInch);
 // the name's bytes as the system takes them; `why` gets the system's reason for a failure.
 bool WriteReportPdf(const std::vector<TReportPage> &pages, const std::string &path,
                     const QString &title, std::string *why = nullptr);
-bool WriteReportPdf(const std::vector<TReportPage> &pages, const QString &fileName,
-                    const QString &title);
 // The same PDF written to an open device (standard output, say). False when a write failed.
 bool WriteReportPdf(const std::vector<TReportPage> &pages, QIODevice &device, const QString &title);
 

@@ -161,7 +161,7 @@ TEST(ReportPdf, HeldPagesWrittenToPdfReadBackAsText) {
   ASSERT_TRUE(pages);
   QTemporaryDir dir;
   const QString file = dir.filePath("report.pdf");
-  ASSERT_TRUE(WriteReportPdf(*pages, file, "Test Report"));
+  ASSERT_TRUE(WriteReportPdf(*pages, file.toStdString(), "Test Report"));
   QProcess p;
   p.start(pdftotext, {"-layout", file, "-"});
   ASSERT_TRUE(p.waitForFinished(30000));

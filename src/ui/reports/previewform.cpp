@@ -11,6 +11,7 @@
 #include "ui/reports/pageview.h"
 
 #include <QActionGroup>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -304,8 +305,11 @@ void TKVTRPPreviewForm::SBSavePdfClick() {
                                                     QStringLiteral("PDF files (*.pdf)"));
   if (file.isEmpty())
     return;
-  if (!WriteReportPdf(Pages, file, RepSys.TitlePreview))
-    ErrorMessage(QStringLiteral("Cannot write %1").arg(file).toStdString());
+  std::string why;
+  if (!WriteReportPdf(Pages, QFile::encodeName(file).toStdString(), RepSys.TitlePreview, &why))
+    ErrorMessage(QStringLiteral("Cannot write %1: %2")
+                     .arg(file, QString::fromLocal8Bit(why.c_str()))
+                     .toStdString());
 }
 
 void TKVTRPPreviewForm::HelpBtnClick() {

@@ -423,10 +423,8 @@ TEST_F(GraphWindowUse, InsetFactorInTheProgramsNumberStyle) {
     testing::TInputs in;
   };
   const Case cases[] = {
-      {dkNormal, rtGreater, {"0", "1", "3.6", {}}},
-      {dkNormal, rtGreater, {"0", "1", "9", {}}},
-      {dkNormal, rtLess, {"0", "1", "-13", {}}},
-      {dkPoisson, rtGreater, {"4", {}, "40", {}}},
+      {dkNormal, rtGreater, {"0", "1", "3.6", {}}},    {dkNormal, rtGreater, {"0", "1", "9", {}}},
+      {dkNormal, rtLess, {"0", "1", "-13", {}}},       {dkPoisson, rtGreater, {"4", {}, "40", {}}},
       {dkChiSquared, rtGreater, {"3", {}, "150", {}}},
   };
   const QRegularExpression factor(QStringLiteral("magnified \u00d7([^<]*)<"));
@@ -468,7 +466,10 @@ TEST(GraphFirstPlace, BesideTheMainWindow) {
       {"right, narrowed", {0, 0, 1280, 1024}, {20, 40}, {20, 40}, {599, 40, 681, 560}},
       {"below", {0, 0, 1280, 1024}, {354, 0}, {354, 0}, {354, 417, 760, 560}},
       {"main moves aside", {0, 0, 1280, 1024}, {354, 307}, {0, 307}, {579, 307, 701, 560}},
-      {"main moves, second screen", {1920, 0, 1280, 1024}, {2274, 307}, {1920, 307},
+      {"main moves, second screen",
+       {1920, 0, 1280, 1024},
+       {2274, 307},
+       {1920, 307},
        {2499, 307, 701, 560}},
       {"small screen", {0, 0, 1024, 768}, {226, 179}, {0, 179}, {579, 179, 445, 560}},
   };

@@ -5,17 +5,31 @@
 #include "ui/reports/pageview.h"
 #include "ui/reports/previewform.h"
 
+#include "harness/modaldriver.h"
 #include "ui/controls/kvtedit.h"
+#include "ui/controls/kvtmessages.h"
+#include "ui/controls/testseams.h"
 #include "ui/help/helpsystem.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace vezaza;
 
@@ -181,9 +195,9 @@ TEST_F(PreviewForm, PageKeysTurnPagesAtThePageEnds) {
     int scrolled; // 0 at the top, 1 at the bottom, -1 neither
   };
   const Step steps[] = {
-      {Qt::Key_End, {}, 7, 1},          {Qt::Key_PageDown, {}, 7, 1},
-      {Qt::Key_PageUp, {}, 7, -1},      {Qt::Key_Home, Qt::ControlModifier, 1, 0},
-      {Qt::Key_PageUp, {}, 1, 0},       {Qt::Key_End, Qt::ControlModifier, 7, 1},
+      {Qt::Key_End, {}, 7, 1},     {Qt::Key_PageDown, {}, 7, 1},
+      {Qt::Key_PageUp, {}, 7, -1}, {Qt::Key_Home, Qt::ControlModifier, 1, 0},
+      {Qt::Key_PageUp, {}, 1, 0},  {Qt::Key_End, Qt::ControlModifier, 7, 1},
       {Qt::Key_Home, {}, 1, 0},
   };
   for (const Step &s : steps) {
@@ -385,4 +399,67 @@ TEST(PreviewTableGrid, ReadableAtEveryZoom) {
     EXPECT_LT(ink, 0.4);
     EXPECT_GT(ink, 0.1);
   }
+}
+
+namespace {
+
+// Save as PDF through the real file dialog: the name typed there is `typed`.
+std::vector<std::string> SavePdfAs(TKVTRPPreviewForm &form, const QString &typed) {
+  std::vector<std::string> boxes;
+  TestSeams().Messages = [&boxes](TMessageKind, const std::string &text) {
+    boxes.push_back(text);
+    return true;
+  };
+  test::TModalDriver driver;
+  driver.Then<QFileDialog>("the file dialog", [&](QFileDialog &dialog) {
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->selectAll();
+    QTest::keyClicks(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  driver.Whenever<QMessageBox>([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
+  form.findChild<QToolButton *>("SBSavePdf")->click();
+  EXPECT_EQ(driver.Finish(), "");
+  TestSeams() = {};
+  return boxes;
+}
+
+} // namespace
+
+// The PDF lands at the name chosen; a write that fails says so, with the system's reason,
+// and leaves a file already there as it was.
+TEST_F(PreviewForm, SaveAsPdfWritesTheFileOrSaysWhyNot) {
+  QTemporaryDir dir;
+  const QString good = dir.filePath("good.pdf");
+  EXPECT_TRUE(SavePdfAs(*form, good).empty());
+  QFile written(good);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.read(5), "%PDF-");
+  const qint64 size = written.size();
+  written.close();
+
+  EXPECT_EQ(SavePdfAs(*form, "/dev/full"),
+            std::vector<std::string>{"Cannot write /dev/full: No space left on device"});
+  struct stat device {};
+  ASSERT_EQ(::stat("/dev/full", &device), 0);
+  EXPECT_TRUE(S_ISCHR(device.st_mode)) << "the device was replaced by a file";
+
+  // A disk that fills up halfway: no file may grow beyond 4 KiB.
+  struct sigaction ignore {
+  }, saved{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &saved);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit limit = before;
+  limit.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const auto boxes = SavePdfAs(*form, good);
+  setrlimit(RLIMIT_FSIZE, &before);
+  sigaction(SIGXFSZ, &saved, nullptr);
+  EXPECT_EQ(boxes,
+            std::vector<std::string>{"Cannot write " + good.toStdString() + ": File too large"});
+  EXPECT_EQ(QFileInfo(good).size(), size) << "the good file was lost";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"good.pdf"});
 }
