@@ -120,8 +120,8 @@ QString QueueRefusal(const QString &printerName) {
   if (!dest)
     return QStringLiteral("the print system does not answer for it (%1)").arg(LastErrorText(cups));
   QString refusal;
-  const char *accepting = cups.GetOption("printer-is-accepting-jobs", dest->OptionCount,
-                                         dest->Options);
+  const char *accepting =
+      cups.GetOption("printer-is-accepting-jobs", dest->OptionCount, dest->Options);
   if (accepting && qstrcmp(accepting, "false") == 0) {
     refusal = QStringLiteral("the printer is not accepting jobs");
     const QString message = StateMessage(

@@ -292,8 +292,11 @@ TEST_F(RealPrinting, PreviewReportsEveryPrintThatDidNotHappen) {
     QString selection, copies, expected;
   };
   const Case cases[] = {
-      {"queue refusing jobs", [] { ASSERT_TRUE(Scheduler().Reject(QStringLiteral("Toner low"))); },
-       "SBPrint", {}, {},
+      {"queue refusing jobs",
+       [] { ASSERT_TRUE(Scheduler().Reject(QStringLiteral("Toner low"))); },
+       "SBPrint",
+       {},
+       {},
        QStringLiteral("Cannot print on TESTPDF: the printer is not accepting jobs (Toner low).")},
       {"no page in the selection", [] { ASSERT_TRUE(Scheduler().Accept()); }, "SBOpt",
        QStringLiteral("abc"), QStringLiteral("1"),
@@ -303,7 +306,11 @@ TEST_F(RealPrinting, PreviewReportsEveryPrintThatDidNotHappen) {
       {"too many copies", [] {}, "SBOpt", QStringLiteral("2-3"), QStringLiteral("51"),
        QStringLiteral("Cannot print on TESTPDF: the print system refused the job (")},
       {"printed", [] {}, "SBPrint", {}, {}, {}},
-      {"scheduler stopped", [] { Scheduler().Stop(); }, "SBPrint", {}, {},
+      {"scheduler stopped",
+       [] { Scheduler().Stop(); },
+       "SBPrint",
+       {},
+       {},
        QStringLiteral("Cannot print on TESTPDF: the print system does not answer for it (")},
   };
   for (const Case &c : cases) {

@@ -209,8 +209,8 @@ std::string TCalcEngine::FormatDisplay(long double x) const {
       break; // already scientific: the decimals change nothing
     if (static_cast<int>(text.size()) > DisplayWidth)
       continue;
-    const bool lostTheValue = decimals < decimals_ && x != 0 &&
-                              text.find_first_of("123456789") == std::string::npos;
+    const bool lostTheValue =
+        decimals < decimals_ && x != 0 && text.find_first_of("123456789") == std::string::npos;
     if (lostTheValue)
       break;
     return text; // the empty text of a value that is not a number included

@@ -274,8 +274,7 @@ bool TDOREzuvForm::eventFilter(QObject *watched, QEvent *event) {
   if (!button)
     return false;
   button->click();
-  return button == Button("ExitBtn") || button == Button("CopyBtn") ||
-         button == Button("PasteBtn");
+  return button == Button("ExitBtn") || button == Button("CopyBtn") || button == Button("PasteBtn");
 }
 
 bool ShowCalculator(const std::string &caption, long double &value, QWidget *parent) {

@@ -170,8 +170,8 @@ bool TGraphWindow::SaveToFile(const QString &fileName, QString *why) const {
     break;
   case gfSvg: {
     const std::string svg = GraphSvg(LayOutGraph(Model(), size.width(), size.height()));
-    written = file.write(svg.data(), static_cast<qint64>(svg.size())) ==
-              static_cast<qint64>(svg.size());
+    written =
+        file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
     break;
   }
   case gfPdf:

@@ -189,17 +189,15 @@ const TKeysCase EntryAndMemoryCases[] = {
     {"ScientificKeepsExponent", "123456789 * 1000000000000 =", "1.23456789E20", "0.0000"},
     {"LongScientificRounded", "2 ^ 100 =", "1.26765060023E30", "0.0000"},
     {"RoundingCarriesIntoTheExponent", "99999999999999999 =", "1E17", "0.0000"},
-    {"LongNumberDecimalComma", "12345678901234", "1,23456789012E13", "0,0000", "", 0,
-     CommaPoint},
+    {"LongNumberDecimalComma", "12345678901234", "1,23456789012E13", "0,0000", "", 0, CommaPoint},
     {"FractionRoundedToFit", "1234567890.123456", "1,234,567,890.12", "0.0000"},
     {"FractionCarriesIntoTheWholePart", "9999999999.999", "10,000,000,000.0", "0.0000"},
-    {"TinyValueAtEighteenDecimals", "0.000000000012345", "0.00000000001235", "0.00000000000000",
-     "", 0, PointComma, true, 18},
+    {"TinyValueAtEighteenDecimals", "0.000000000012345", "0.00000000001235", "0.00000000000000", "",
+     0, PointComma, true, 18},
     {"TinierValueInScientific", "0.00000000000000001", "1E-17", "0.00000000000000", "", 0,
      PointComma, true, 18},
     {"TinyValueAtFourDecimals", "0.00001", "0.0000", "0.0000"},
-    {"MemoryBeyondTheDisplay", "123456789 * 1000000 = MemoryAdd", "1.23456789E14",
-     "1.23456789E14"},
+    {"MemoryBeyondTheDisplay", "123456789 * 1000000 = MemoryAdd", "1.23456789E14", "1.23456789E14"},
     {"SecondPointBeeps", "1 . . 5", "1.5000", "0.0000", "", 1},
     {"SecondCommaBeeps", "1 , , 5", "1,5000", "0,0000", "", 1, CommaPoint},
     {"DecimalCommaArithmetic", "1,5 * 2 =", "3,0000", "0,0000", "", 0, CommaPoint},
@@ -220,8 +218,7 @@ const TKeysCase EntryAndMemoryCases[] = {
      "-10.0000"},
     {"MemoryRecallIsOperand", "4 MemoryAdd * MemoryRecall =", "16.0000", "4.0000"},
     {"MemoryClear", "4 MemoryAdd MemoryClear", "4.0000", "0.0000"},
-    {"MemoryGroupedFewerDecimals", "123456789012 MemoryAdd", "123,456,789,012",
-     "123,456,789,012"},
+    {"MemoryGroupedFewerDecimals", "123456789012 MemoryAdd", "123,456,789,012", "123,456,789,012"},
     {"NoDecimals", "2 / 3 =", "1", "0", "", 0, PointComma, true, 0},
     {"EighteenDecimalsRounded", "2 / 3 =", "0.66666666666667", "0.00000000000000", "", 0,
      PointComma, true, 18},
@@ -337,8 +334,8 @@ TShownNumber ReadShown(const std::string &text) {
 // decimal separator: the text fits the 16 characters, reads as the value rounded to its last
 // digit (so no digit of the whole part is lost), and pasting it back shows the same text.
 TEST(CalcEngine, DisplayFitsAndNeverCuts) {
-  const long double mantissas[] = {1, 1.5L, 2.0L / 3, 3.14159265358979323846L,
-                                   9.99999999999999999L, 1.23456789012345678L};
+  const long double mantissas[] = {
+      1, 1.5L, 2.0L / 3, 3.14159265358979323846L, 9.99999999999999999L, 1.23456789012345678L};
   const TSeparatorSet separatorSets[] = {PointComma, CommaPoint};
   for (TSeparatorSet set : separatorSets) {
     TScopedSeparators separators(set);

@@ -230,7 +230,7 @@ TEST_F(CalcFormTest, ClipboardKeysServeTheDisplayWhateverHasTheFocus) {
   option.initFrom(decimals);
   option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
   const QRect up = decimals->style()->subControlRect(QStyle::CC_SpinBox, &option,
-                                                    QStyle::SC_SpinBoxUp, decimals);
+                                                     QStyle::SC_SpinBoxUp, decimals);
   QTest::mouseClick(decimals, Qt::LeftButton, {}, up.center());
   ASSERT_EQ(decimals->value(), 5);
   decimals->selectAll();
@@ -352,8 +352,7 @@ TEST_F(CalcFormTest, StoredHistoryReadsBothWays) {
   {
     TDOREzuvForm form;
     form.show();
-    EXPECT_EQ(form.History().Items(),
-              (std::vector<std::string>{"3.0000", "12,345,678,901,2"}));
+    EXPECT_EQ(form.History().Items(), (std::vector<std::string>{"3.0000", "12,345,678,901,2"}));
     QTest::mouseClick(Button(form, "HistoryBtn"), Qt::LeftButton);
     QTest::keyClick(form.findChild<QMenu *>("HistoryPM"), '2');
     EXPECT_EQ(form.Engine().CurrentValue(), 123456789012.0L); // what its text reads
