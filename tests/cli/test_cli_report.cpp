@@ -1,6 +1,7 @@
 // vezaza-calc report writes the tables, the answer report and the lists as PDF files without
 // a display; the text read back with pdftotext shows every row and the known values.
 #include "harness/clirun.h"
+#include "harness/filesizelimit.h"
 #include "harness/needs.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <signal.h>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -193,19 +192,12 @@ TEST_F(CliReport, FailedWritesAreReportedAndKeepTheOldFile) {
   ASSERT_EQ(RunTool(Words("report normal --pdf " + good.string())).Status, 0);
   const auto size = fs::file_size(good);
   ASSERT_GT(size, 4096u);
-  // The next run may write no file larger than 4 KiB: the disk fills up mid-report.
-  struct sigaction ignore {
-  }, saved{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &saved);
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  rlimit limit = before;
-  limit.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  const TToolRun cut = RunTool(Words("report t --pdf " + good.string()));
-  setrlimit(RLIMIT_FSIZE, &before);
-  sigaction(SIGXFSZ, &saved, nullptr);
+  TToolRun cut;
+  {
+    // The next run may write no file larger than 4 KiB: the disk fills up mid-report.
+    vezaza::test::TFileSizeLimit full(4096);
+    cut = RunTool(Words("report t --pdf " + good.string()));
+  }
   EXPECT_EQ(cut.Status, 1);
   EXPECT_EQ(cut.Err, "Cannot write the PDF file " + good.string() + ": File too large\n");
   EXPECT_EQ(fs::file_size(good), size) << "the good file was lost";

@@ -20,17 +20,8 @@ using test::TCupsScheduler;
 using test::TModalDriver;
 
 TCupsScheduler &Scheduler() {
-  static TCupsScheduler scheduler;
-  return scheduler;
+  return test::SharedScheduler();
 }
-
-// CUPS_SERVER has to name the private socket before any test asks the print system.
-class SchedulerEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override { Scheduler(); }
-  void TearDown() override { Scheduler().Stop(); }
-};
-const auto *const environment = ::testing::AddGlobalTestEnvironment(new SchedulerEnvironment);
 
 class PrintingTest : public TProgramTest {
 protected:

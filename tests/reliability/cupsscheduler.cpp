@@ -1,5 +1,7 @@
 #include "reliability/cupsscheduler.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <cstdlib>
@@ -81,5 +83,21 @@ QString PdfText(const QString &file) {
     return {};
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
+
+TCupsScheduler &SharedScheduler() {
+  static TCupsScheduler scheduler;
+  return scheduler;
+}
+
+namespace {
+
+class SchedulerEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override { SharedScheduler(); }
+  void TearDown() override { SharedScheduler().Stop(); }
+};
+const auto *const environment = ::testing::AddGlobalTestEnvironment(new SchedulerEnvironment);
+
+} // namespace
 
 } // namespace vezaza::test

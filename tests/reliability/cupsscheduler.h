@@ -42,4 +42,9 @@ private:
 // The text of a PDF file as pdftotext -layout reads it; empty when it cannot be read.
 QString PdfText(const QString &file);
 
+// The one scheduler of a test program, stopped when its tests end. A test program that links
+// this file gets it: CUPS_SERVER names the private socket before any test asks the print
+// system.
+TCupsScheduler &SharedScheduler();
+
 } // namespace vezaza::test

@@ -35,17 +35,8 @@ using namespace vezaza::test;
 namespace {
 
 TCupsScheduler &Scheduler() {
-  static TCupsScheduler scheduler;
-  return scheduler;
+  return test::SharedScheduler();
 }
-
-// CUPS_SERVER has to name the private socket before anything asks the print system.
-class SchedulerEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override { Scheduler(); }
-  void TearDown() override { Scheduler().Stop(); }
-};
-const auto *const environment = ::testing::AddGlobalTestEnvironment(new SchedulerEnvironment);
 
 // What the setup window showed, and what happened to the windows of one report.
 struct TReportRun {

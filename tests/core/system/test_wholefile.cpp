@@ -1,15 +1,14 @@
 // Writing a whole file: the file at the path ends up with exactly the bytes, or the write
 // fails with the system's reason and whatever was there stays.
 #include "core/system/wholefile.h"
+#include "harness/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <signal.h>
 #include <sstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -78,21 +77,14 @@ TEST_F(WholeFile, FailuresSayWhyAndKeepTheOldFile) {
   EXPECT_FALSE(WriteWholeFile(dir / "missing" / "x.pdf", "x", &why));
   EXPECT_EQ(why, "No such file or directory");
 
-  // The disk fills up in the middle of the write: no file may grow beyond 4 KiB.
   const fs::path good = dir / "good.pdf";
   ASSERT_TRUE(WriteWholeFile(good, "the good report"));
-  struct sigaction ignore {
-  }, saved{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &saved);
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  rlimit limit = before;
-  limit.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  const bool written = WriteWholeFile(good, std::string(10000, 'y'), &why);
-  setrlimit(RLIMIT_FSIZE, &before);
-  sigaction(SIGXFSZ, &saved, nullptr);
+  bool written = true;
+  {
+    // The disk fills up in the middle of the write: no file may grow beyond 4 KiB.
+    vezaza::test::TFileSizeLimit full(4096);
+    written = WriteWholeFile(good, std::string(10000, 'y'), &why);
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(why, "File too large");
   EXPECT_EQ(Read(good), "the good report");

@@ -7,6 +7,7 @@
 #include "core/graph/graphfixture.h"
 #include "core/graph/graphscene.h"
 #include "core/numtext/numtext.h"
+#include "harness/filesizelimit.h"
 #include "harness/modaldriver.h"
 #include "ui/controls/testseams.h"
 #include "ui/help/helpsystem.h"
@@ -51,6 +52,7 @@ inline void PrintTo(const QPoint &p, std::ostream *out) {
 namespace vezaza {
 namespace {
 
+using test::TFileSizeLimit;
 using testing::CalcState;
 using testing::TInputs;
 
@@ -359,29 +361,6 @@ TEST_F(GraphWindowUse, SaveOpensWhereTheLastSaveWent) {
   EXPECT_TRUE(QFile::exists(second.filePath(QStringLiteral("three.pdf"))));
   EXPECT_TRUE(Boxes.empty());
 }
-
-// Files this process writes stop at `bytes` while it lives: a write beyond fails as it does on
-// a full disk (the signal that would end the process is ignored meanwhile).
-class TFileSizeLimit {
-public:
-  explicit TFileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, signal_);
-  }
-  TFileSizeLimit(const TFileSizeLimit &) = delete;
-  TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
-
-private:
-  rlimit saved_{};
-  void (*signal_)(int) = nullptr;
-};
 
 // A save that cannot be written says so in the error box and leaves no file behind: a file
 // that was there keeps its contents, a folder that does not exist stays missing.

@@ -5,6 +5,7 @@
 #include "ui/reports/pageview.h"
 #include "ui/reports/previewform.h"
 
+#include "harness/filesizelimit.h"
 #include "harness/modaldriver.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtmessages.h"
@@ -27,8 +28,6 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace vezaza;
@@ -445,19 +444,12 @@ TEST_F(PreviewForm, SaveAsPdfWritesTheFileOrSaysWhyNot) {
   ASSERT_EQ(::stat("/dev/full", &device), 0);
   EXPECT_TRUE(S_ISCHR(device.st_mode)) << "the device was replaced by a file";
 
-  // A disk that fills up halfway: no file may grow beyond 4 KiB.
-  struct sigaction ignore {
-  }, saved{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &saved);
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  rlimit limit = before;
-  limit.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  const auto boxes = SavePdfAs(*form, good);
-  setrlimit(RLIMIT_FSIZE, &before);
-  sigaction(SIGXFSZ, &saved, nullptr);
+  std::vector<std::string> boxes;
+  {
+    // A disk that fills up halfway: no file may grow beyond 4 KiB.
+    test::TFileSizeLimit full(4096);
+    boxes = SavePdfAs(*form, good);
+  }
   EXPECT_EQ(boxes,
             std::vector<std::string>{"Cannot write " + good.toStdString() + ": File too large"});
   EXPECT_EQ(QFileInfo(good).size(), size) << "the good file was lost";
