@@ -3,6 +3,7 @@
 #include "core/prefs/preferenceset.h"
 #include "core/system/sysinfo.h"
 #include "ui/calculator/calcform.h"
+#include "ui/controls/accessnames.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/localeinit.h"
 #include "ui/main/commandguard.h"
@@ -39,6 +40,7 @@ void PrepareProgram() {
   SetApplicationTitle(ApplicationTitleText);
   InitLocaleSeparators();
   InstallHintHandling();
+  InstallAccessibleNames();
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   InstallReportWindows(RepSys());
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { RepSys().ReleasePrinter(); });

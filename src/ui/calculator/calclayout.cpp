@@ -116,6 +116,7 @@ QLabel *MakeDisplay(QWidget *parent, const char *name, const QRect &geometry, co
 void TDOREzuvForm::CreateControls() {
   auto *panel = new TCalcPanel(this);
   panel->setObjectName(QStringLiteral("Panel"));
+  panel->setAccessibleName(QStringLiteral("Calculator keys"));
   panel->setGeometry(0, 0, 155, 242);
   valueDisplay_ =
       MakeDisplay(panel, "ValueDisplay", {6, 5, 126, 24}, "Value", ToQColor(clWindowText));

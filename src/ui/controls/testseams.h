@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -50,6 +51,10 @@ struct TTestSeams {
   // Replaces the full colour dialog a colour picker opens (ui/prefs/colourpicker.h). Set by
   // the preferences dialog tests to choose a colour.
   TColourDialog ColourDialog;
+  // Hears every text the program announces to screen readers (Announce, ui/controls/
+  // accessnames.h) besides the accessibility bridge, which a test run has no bus for. Set by
+  // the accessibility tests.
+  std::function<void(QWidget *control, const std::string &text)> Announcements;
 };
 
 // The process's hooks, all empty at start.

@@ -115,11 +115,13 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent) {
   setAttribute(Qt::WA_QuitOnClose, false);
   browser_ = new QTextBrowser;
   browser_->setObjectName("HelpBrowser");
+  browser_->setAccessibleName(QStringLiteral("Help page"));
   browser_->setOpenExternalLinks(true);
   browser_->document()->setDefaultStyleSheet(PageStyleSheet);
   browser_->document()->setDocumentMargin(12);
   tabs_ = new QTabWidget;
   tabs_->setObjectName("HelpTabs");
+  tabs_->setAccessibleName(QStringLiteral("Help topics"));
   tabs_->addTab(BuildContentsTab(), "&Contents");
   tabs_->addTab(BuildIndexTab(), "&Index");
   tabs_->addTab(BuildFindTab(), "&Find");
@@ -186,6 +188,7 @@ void THelpWindow::BuildToolBar() {
 QWidget *THelpWindow::BuildContentsTab() {
   contents_ = new QTreeWidget;
   contents_->setObjectName("ContentsTree");
+  contents_->setAccessibleName(QStringLiteral("Contents"));
   contents_->setHeaderHidden(true);
   FillContentsTree();
   connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {

@@ -6,6 +6,7 @@
 #include "core/prefs/preferenceset.h"
 #include "core/reports/statlistrows.h"
 #include "core/system/sysinfo.h"
+#include "ui/controls/accessnames.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/graph/graphwindow.h"
@@ -49,6 +50,9 @@ void TPDFMainForm::AnswerChanged() {
   FollowGraph(state_);
   const bool shown = !state_.Answer.Text().empty();
   copyAnswerAct_->setEnabled(shown);
+  // A screen reader hears every new answer, also one that reads as the last did.
+  if (shown)
+    Announce(answer_, answer_->text());
   answerNote_->setText(
       shown ? QString::fromStdString(FalseZeroNote(state_.AnswerValue, state_.Decimals))
             : QString());

@@ -3,6 +3,7 @@
 // the decimal places, the Calculate button and the fixed-end group. Fixed places at the
 // designed size; an enlarged window widens the fields and the picture and moves the controls
 // right of and below them.
+#include "ui/controls/accessnames.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtlabel.h"
 #include "ui/help/helpsystem.h"
@@ -138,6 +139,7 @@ void TPDFMainForm::createPanel() {
     text->setReadOnly(true); // arrows only
   accuracy_->setToolTip(QString::fromLatin1(captions::AccuracyHint));
   accuracy_->setGeometry(sideX + (sideW - 64) / 2, 24, 64, 24);
+  SetSpokenName(accuracy_, QString::fromLatin1(captions::DecimalPlaces));
   SetHelpContext(accuracy_, hcDecimalPlaces);
   // The spin box also reports its value when Return is pressed in it, changed or not: only
   // a real change of decimal places redisplays the fields.
@@ -255,6 +257,7 @@ void TPDFMainForm::createRangeGroup(QWidget *panel) {
     label->setGeometry(30, 7 + r * RangeRowH, LeftW - 36, RangeRowH);
     label->setToolTip(pdfRange_->toolTip());
     label->installEventFilter(clicks);
+    SetSpokenName(radio, label->ShownText());
   }
   rangeButtons_->button(rtEqual)->setChecked(true);
   connect(rangeButtons_, &QButtonGroup::idToggled, this, [this](int r, bool on) {
@@ -366,6 +369,18 @@ void TPDFMainForm::RefreshFromModel() {
   caption(resultLabel_, state_.ResultLabel);
   mean_->setToolTip(QString::fromStdString(state_.MeanHint));
   sdev_->setToolTip(QString::fromStdString(state_.SDevHint));
+  // Screen readers name each field by the caption it shows now.
+  const std::pair<TKVTEdit3 *, QString> named[] = {
+      {mean_, state_.MeanLabel.Visible ? meanLabel_->ShownText() : pLabel_->text()},
+      {sdev_, state_.SigmaLabel.Visible ? sigmaLabel_->ShownText() : nLabel_->text()},
+      {a_, labelA_->text()},
+      {b_, labelB_->text()},
+      {answer_, resultLabel_->text()}};
+  for (const auto &[field, caption] : named)
+    SetSpokenName(field, caption);
+  for (int tag = 1; tag <= 4; ++tag)
+    calcButtons_[tag - 1]->setAccessibleName(QStringLiteral("Calculator for ") +
+                                             FieldOfTag(tag)->accessibleName());
   // The math captions end where their field begins.
   for (TKVTMathLabel *label : {meanLabel_, sigmaLabel_}) {
     const int width = label->fontMetrics().horizontalAdvance(label->ShownText()) + 8;

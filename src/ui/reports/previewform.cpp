@@ -66,6 +66,7 @@ TKVTRPPreviewForm::TKVTRPPreviewForm(TRepSys &repSys, const std::vector<TReportP
   View = new TPageView;
   Scroll = new QScrollArea;
   Scroll->setObjectName(QStringLiteral("PageScroll"));
+  Scroll->setAccessibleName(QStringLiteral("Page"));
   Scroll->setWidget(View);
   Scroll->setAlignment(Qt::AlignCenter);
   Scroll->setBackgroundRole(QPalette::Dark);

@@ -154,6 +154,7 @@ TStatListForm::TStatListForm(TListKind listKind, int n, std::vector<std::string>
 QTableView *TStatListForm::CreateList() {
   auto *list = new TStatListView(ListRows, this);
   list->setObjectName(QStringLiteral("LB"));
+  list->setAccessibleName(QStringLiteral("List"));
   list->setGeometry(0, 0, ClientWidth, ListHeight);
   GridStyle = new TGridStyle;
   GridStyle->setParent(list);

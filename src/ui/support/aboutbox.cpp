@@ -109,6 +109,7 @@ void TAboutBox2::CreateControls() {
   layout->setSpacing(9);
   layout->addWidget(CreatePanel(), 1);
   Stats = InfoBox("Stats");
+  Stats->setAccessibleName(QStringLiteral("System information"));
   Stats->setLineWrapMode(QPlainTextEdit::NoWrap);
   Stats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Stats->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -147,6 +148,7 @@ QWidget *TAboutBox2::CreatePanel() {
   iconRow->addLayout(titles, 1);
 
   Comments = InfoBox("Comments");
+  Comments->setAccessibleName(QStringLiteral("Comments"));
   Comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Comments->setMinimumSize(120, ImageSize);
   Image1 = Named(new QLabel, "Image1");

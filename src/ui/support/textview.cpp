@@ -68,6 +68,7 @@ TTFViewForm::TTFViewForm(const QString &fileName, const QString &caption, QWidge
 void TTFViewForm::CreateControls() {
   TF = new QPlainTextEdit(this);
   TF->setObjectName(QStringLiteral("TF"));
+  TF->setAccessibleName(QStringLiteral("Document text"));
   TF->setReadOnly(true);
   // Read-only but with a caret and selection by mouse and keyboard.
   TF->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
