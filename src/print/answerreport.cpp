@@ -131,7 +131,8 @@ void PrintAnswerReport(TReportCanvas &report, const AnalysisState &state) {
   if (state.HighPrecision)
     report.PrintLine(QStringLiteral("Method: high precision"));
   else if (state.SeriesTooLong)
-    report.PrintLine(QStringLiteral("Method: high precision (the classic series is too long here)"));
+    report.PrintLine(
+        QStringLiteral("Method: high precision (the classic series is too long here)"));
   else
     report.PrintLine(QStringLiteral("Method: classic"));
 }

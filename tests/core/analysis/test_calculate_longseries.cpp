@@ -116,8 +116,7 @@ TEST(CalculateLongSeries, SeriesThatEndInTimeStayClassic) {
     const long double got = c.s.AnswerValue;
     EXPECT_FALSE(c.s.SeriesTooLong) << what;
     const truth::TBigContinuous d = truth::BigContinuous(c.s);
-    const Big truth =
-        ForwardProbability(d, row.R, Big(c.s.A.AsFloat()), Big(c.s.B.AsFloat()));
+    const Big truth = ForwardProbability(d, row.R, Big(c.s.A.AsFloat()), Big(c.s.B.AsFloat()));
     EXPECT_NEAR(static_cast<double>(got), static_cast<double>(truth), 2e-14) << what;
   }
 }

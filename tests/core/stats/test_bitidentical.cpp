@@ -204,16 +204,33 @@ TEST(BitIdentical, FSeriesThatStopEarlyAtLargeCounts) {
   constexpr uint32_t Max = 4294967295u, MaxSigned = 2147483647u;
   const std::vector<TCase> cases = {
       // Even numerator: the series in 1 - x, as long as half the numerator count.
-      {2000000, 1, 1e-6L}, {2000000, 7, 1e-3L}, {2000000, 1000, 1e-3L},
-      {2000000, 2000001, 0.999L}, {400000, 4000, 1}, {400000, 9, 1e6L},
-      {Max - 1, Max, 1}, {Max - 1, MaxSigned, 1e6L},
+      {2000000, 1, 1e-6L},
+      {2000000, 7, 1e-3L},
+      {2000000, 1000, 1e-3L},
+      {2000000, 2000001, 0.999L},
+      {400000, 4000, 1},
+      {400000, 9, 1e6L},
+      {Max - 1, Max, 1},
+      {Max - 1, MaxSigned, 1e6L},
       // Odd numerator, even denominator: the series in x, as long as half the denominator.
-      {1, 2000000, 1e6L}, {7, 2000000, 1}, {1001, 2000000, 1e3L}, {5, 2000000, 1e30L},
-      {999, 400000, 2}, {4001, Max - 1, 1e30L}, {4001, MaxSigned - 1, 1e6L},
-      {3031, 1997098, 1e6L}, {3033, 1988560, 1e6L}, {3039, 1963238, 1e6L},
+      {1, 2000000, 1e6L},
+      {7, 2000000, 1},
+      {1001, 2000000, 1e3L},
+      {5, 2000000, 1e30L},
+      {999, 400000, 2},
+      {4001, Max - 1, 1e30L},
+      {4001, MaxSigned - 1, 1e6L},
+      {3031, 1997098, 1e6L},
+      {3033, 1988560, 1e6L},
+      {3039, 1963238, 1e6L},
       // Both odd: the area over the denominator's terms, the correction over the numerator's.
-      {3, 2000001, 1e-3L}, {1, 1999999, 1e6L}, {2000001, 1, 1}, {1999999, 5, 1e-6L},
-      {1999999, 3001, 1e6L}, {Max, 3001, 1e-6L}, {MaxSigned, 4001, 1e-6L}};
+      {3, 2000001, 1e-3L},
+      {1, 1999999, 1e6L},
+      {2000001, 1, 1},
+      {1999999, 5, 1e-6L},
+      {1999999, 3001, 1e6L},
+      {Max, 3001, 1e-6L},
+      {MaxSigned, 4001, 1e-6L}};
   TTally tally;
   for (const TCase &c : cases)
     Same(
