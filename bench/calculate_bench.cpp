@@ -1,6 +1,7 @@
 // The Calculate command for every distribution and range group at typical inputs, and at the
 // documented worst cases: Student t at 3211 degrees of freedom (the largest its series
-// takes), Poisson sums reaching 1547 terms and the binomial with 1547 trials. Each benchmark
+// takes), Poisson sums reaching 1547 terms, the binomial with 1547 trials, and the F rows
+// with the longest series. Each benchmark
 // lays the state out once, as a user would, and then times Calculate alone (reading the
 // fields, the library calls and the redisplay of the answer).
 #include "benchmain.h"
@@ -117,6 +118,22 @@ const std::array<TWorst, 11> Worst = {{
 // about 20000 degrees of freedom each they overflow).
 const TCase LargeF = {dkF, "F(10000,10000)", "10000", "10000", "0.5", "2"};
 
+// The longest classic rows over the whole range of the fields (degrees of freedom up to
+// 2^31 - 1): F rows whose series end where their terms stop mattering, rows whose series use
+// about 10^6 terms each, and rows whose series would need more, answered by the
+// high-precision library after the classic series gives up at 10^6 terms.
+const std::array<TWorst, 9> Longest = {{
+    {{dkF, "F(975,2^31-2)", "975", "2147483646", "1548", nullptr}, {rtLessEqual, "lower"}},
+    {{dkF, "F(1,2000000)", "1", "2000000", "1", nullptr}, {rtLess, "lower"}},
+    {{dkF, "F(1,2000000)", "1", "2000000", "0.5", "2"}, {rtInsideExEx, "inside"}},
+    {{dkF, "F(1,2^31-2)", "1", "2147483646", "1", nullptr}, {rtLess, "lower"}},
+    {{dkF, "F(2^31-1,7)", "2147483647", "7", "1", nullptr}, {rtGreater, "upper"}},
+    {{dkF, "F(975,2^31-2)", "975", "2147483646", "1000", "1548"}, {rtInsideExEx, "inside"}},
+    {{dkF, "F(1,2^31-2)", "1", "2147483646", "0.5", "2"}, {rtOutsideExEx, "outside"}},
+    {{dkInverseF, "InverseF(2^31-1,7)", "2147483647", "7", "0.2", "1"}, {rtInsideExEx, "inside"}},
+    {{dkInverseF, "InverseF(1,2^31-2)", "1", "2147483646", "0.2", "1"}, {rtOutsideExEx, "outside"}},
+}};
+
 [[maybe_unused]] const bool registered = [] {
   for (const TCase &c : Typical)
     for (const TGroup &g : Groups)
@@ -124,6 +141,8 @@ const TCase LargeF = {dkF, "F(10000,10000)", "10000", "10000", "0.5", "2"};
   for (const TWorst &w : Worst)
     Register("CalculateWorst", w.Case, w.Group.RangeType, w.Group.Name);
   Register("CalculateLarge", LargeF, rtInsideExEx, "inside");
+  for (const TWorst &w : Longest)
+    Register("CalculateLongest", w.Case, w.Group.RangeType, w.Group.Name);
   return true;
 }();
 

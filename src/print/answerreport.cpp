@@ -125,10 +125,16 @@ void PrintAnswerReport(TReportCanvas &report, const AnalysisState &state) {
   report.SetUnderline(false);
   report.NewLine();
   report.PrintLine(ResultLabel(state) + Shown(state.Answer));
-  // Which algorithms gave the answer: the classic ones or the high-precision library.
+  // Which algorithms gave the answer: the classic ones, the high-precision library, or the
+  // library in place of a classic series that would have been too long.
   report.SetBold(false);
-  report.PrintLine(state.HighPrecision ? QStringLiteral("Method: high precision")
-                                       : QStringLiteral("Method: classic"));
+  if (state.HighPrecision)
+    report.PrintLine(QStringLiteral("Method: high precision"));
+  else if (state.SeriesTooLong)
+    report.PrintLine(
+        QStringLiteral("Method: high precision (the classic series is too long here)"));
+  else
+    report.PrintLine(QStringLiteral("Method: classic"));
 }
 
 } // namespace vezaza

@@ -218,6 +218,40 @@ TEST(AnswerReport, MethodLineNamesTheHighPrecisionAlgorithms) {
   EXPECT_EQ(lines[lines.size() - 2].Text, "Method: high precision");
 }
 
+// The Method line tells which algorithms gave the answer on the page: an F row whose classic
+// series would need more than a million terms was answered by the high-precision library,
+// although the preference is off.
+TEST(AnswerReport, MethodLineOfEachWayToTheAnswer) {
+  struct TCase {
+    bool HighPrecision;
+    TInputs In;
+    const char *Result; // how the result line starts
+    const char *Method;
+  };
+  const TInputs longSeries = {dkF, rtLess, feFixA, "1", "2147483646", "1", ""};
+  const TInputs shortSeries = {dkF, rtLess, feFixA, "1", "20", "1", ""};
+  const std::vector<TCase> cases = {
+      {false, longSeries, "Probability: 0.68",
+       "Method: high precision (the classic series is too long here)"},
+      {true, longSeries, "Probability: 0.68", "Method: high precision"},
+      {false, shortSeries, "Probability: 0.6", "Method: classic"},
+      {false,
+       {dkInverseF, rtInsideExEx, feFixA, "2147483647", "7", "0.2", "1"},
+       "B: 1.3",
+       "Method: high precision (the classic series is too long here)"},
+  };
+  for (const TCase &c : cases) {
+    AnalysisState s;
+    s.HighPrecision = c.HighPrecision;
+    Prepare(s, c.In);
+    const std::vector<TLine> lines = Lines(AnswerPages(s).front());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(lines[lines.size() - 3].Text.startsWith(c.Result))
+        << lines[lines.size() - 3].Text.toStdString();
+    EXPECT_EQ(lines[lines.size() - 2].Text, c.Method) << c.In.Mean << " " << c.In.SDev;
+  }
+}
+
 // One page: the heading in bold 14 point, the body in 12 point with a blank line after the
 // distribution, the range, the bound lines and "Result"; "Result" bold and underlined, the
 // result line bold only.

@@ -77,6 +77,10 @@ public:
   // The last answer Calculate stored, as calculated: the field Answer keeps only the value its
   // text shows at the current decimals. The false-zero note (FalseZeroNote) reads it.
   long double AnswerValue = 0;
+  // The last answer Calculate stored came from the high-precision tier although HighPrecision
+  // is off: a classic series would have needed more terms than the classic library adds
+  // (ESeriesTooLong).
+  bool SeriesTooLong = false;
 
   // Called after every change of selection or layout, so a view can refresh.
   std::function<void()> OnLayoutChanged;

@@ -315,20 +315,48 @@ Forward ForwardFunction(AnalysisState &s) {
   }
 }
 
+// The answer of a continuous row in the tier HighPrecision selects.
+long double ContinuousAnswer(AnalysisState &s) {
+  CheckParameters(s);
+  if (IsInverse(s.Distribution))
+    return InverseAnswer(s);
+  return ForwardAnswer(s.RangeType, s.A.AsFloat(), s.B.AsFloat(),
+                       s.HighPrecision ? calc::HighPrecisionTails(s)
+                                       : ClassicTails(ForwardFunction(s)));
+}
+
+// A classic row whose series would need more terms than the classic library adds answers
+// with the high-precision tier; the checks and refusals are then those of that tier.
+long double HighPrecisionInstead(AnalysisState &s) {
+  s.HighPrecision = true;
+  try {
+    const long double answer = ContinuousAnswer(s);
+    s.HighPrecision = false;
+    return answer;
+  } catch (...) {
+    s.HighPrecision = false;
+    throw;
+  }
+}
+
 } // namespace
 
 bool AnalysisState::Calculate() {
-  if (IsDiscrete(Distribution))
-    return calc::CalculateDiscrete(*this);
-  CheckParameters(*this);
+  if (IsDiscrete(Distribution)) {
+    const bool stored = calc::CalculateDiscrete(*this);
+    SeriesTooLong = false;
+    return stored;
+  }
   long double answer = 0;
-  if (IsInverse(Distribution))
-    answer = InverseAnswer(*this);
-  else
-    answer = ForwardAnswer(RangeType, A.AsFloat(), B.AsFloat(),
-                           HighPrecision ? calc::HighPrecisionTails(*this)
-                                         : ClassicTails(ForwardFunction(*this)));
+  bool tooLong = false;
+  try {
+    answer = ContinuousAnswer(*this);
+  } catch (const ESeriesTooLong &) {
+    answer = HighPrecisionInstead(*this);
+    tooLong = true;
+  }
   calc::StoreAnswer(*this, answer);
+  SeriesTooLong = tooLong;
   return true;
 }
 

@@ -6,6 +6,7 @@
 //   |  +- EStStatError single-tier statistics error: ErrorCode 171 (argument outside the
 //   |                  domain) or 173 (no convergence); its message is empty
 //   +- EFloatError     floating-point faults with the fixed messages below
+//   +- ESeriesTooLong  a series of the extended tier that would need too many terms
 #pragma once
 
 #include <stdexcept>
@@ -50,6 +51,13 @@ public:
 class EZeroDivide : public EFloatError {
 public:
   EZeroDivide() : EFloatError("Floating point division by zero") {}
+};
+
+// A series that would need more terms than the extended tier adds (MaxSeriesTerms): the
+// Calculate command answers such a row with the high-precision tier instead.
+class ESeriesTooLong : public EGeneralError {
+public:
+  ESeriesTooLong() : EGeneralError("The classic series is too long here") {}
 };
 
 // Raises EStStatError carrying Code; never returns.

@@ -188,6 +188,58 @@ TEST(BitIdentical, FSeriesForEveryParityOfTheCounts) {
   EXPECT_GT(tally.Errors, 2000);
 }
 
+// The F series stop where the rest of their terms cannot change a bit of the sum, and raise at
+// once the overflow their growing coefficients would have met further on. Counts whose full
+// series the reference sums in about a second at most (up to about 2 * 10^6), and counts up to
+// 2^32 - 1 where the full series ends early in an overflow (both odd: only a numerator that
+// large, as the area over the denominator's terms comes first); for each series, small and large
+// F, so some stop after a few terms and others run to their end. Among them, rows whose
+// largest coefficient lies within the log-gamma estimate's margin of the overflow threshold,
+// on both sides of it, which only the coefficients formed to the end decide.
+TEST(BitIdentical, FSeriesThatStopEarlyAtLargeCounts) {
+  struct TCase {
+    uint32_t M, N;
+    long double F;
+  };
+  constexpr uint32_t Max = 4294967295u, MaxSigned = 2147483647u;
+  const std::vector<TCase> cases = {
+      // Even numerator: the series in 1 - x, as long as half the numerator count.
+      {2000000, 1, 1e-6L},
+      {2000000, 7, 1e-3L},
+      {2000000, 1000, 1e-3L},
+      {2000000, 2000001, 0.999L},
+      {400000, 4000, 1},
+      {400000, 9, 1e6L},
+      {Max - 1, Max, 1},
+      {Max - 1, MaxSigned, 1e6L},
+      // Odd numerator, even denominator: the series in x, as long as half the denominator.
+      {1, 2000000, 1e6L},
+      {7, 2000000, 1},
+      {1001, 2000000, 1e3L},
+      {5, 2000000, 1e30L},
+      {999, 400000, 2},
+      {4001, Max - 1, 1e30L},
+      {4001, MaxSigned - 1, 1e6L},
+      {3031, 1997098, 1e6L},
+      {3033, 1988560, 1e6L},
+      {3039, 1963238, 1e6L},
+      // Both odd: the area over the denominator's terms, the correction over the numerator's.
+      {3, 2000001, 1e-3L},
+      {1, 1999999, 1e6L},
+      {2000001, 1, 1},
+      {1999999, 5, 1e-6L},
+      {1999999, 3001, 1e6L},
+      {Max, 3001, 1e-6L},
+      {MaxSigned, 4001, 1e-6L}};
+  TTally tally;
+  for (const TCase &c : cases)
+    Same(
+        tally, "F" + Args(c.M, c.N, c.F), [=] { return FProbability(c.M, c.N, c.F); },
+        [=] { return reference::FProbability(c.M, c.N, c.F); });
+  EXPECT_GT(tally.Errors, 4);
+  EXPECT_LT(tally.Errors, tally.Cases - 10);
+}
+
 const std::vector<float> SinglePoints = {0,    1e-30f, 0.01f,      0.3f,      0.5f,  0.999f,
                                          1,    1.5f,   3.3f,       10,        50.5f, 300,
                                          1e4f, -1,     float(NaN), float(Inf)};

@@ -196,6 +196,40 @@ TEST_F(MainFormTest, FailingCalculationShowsErrorAndKeepsPreviousAnswer) {
   EXPECT_EQ(form->State().AnswerValue, answer);
 }
 
+// F rows at the top of the degrees-of-freedom range once summed about 10^9 terms and froze the
+// window: the first now ends where its terms stop mattering, the second answers with the
+// high-precision library. Both answer at once, without an error box.
+TEST_F(MainFormTest, CalculateAnswersFRowsWithHugeDegreesOfFreedom) {
+  auto *type = Find<QComboBox>("PDFType");
+  type->setFocus();
+  for (int i = 0; i < dkF; ++i)
+    QTest::keyClick(type, Qt::Key_Down);
+  ASSERT_EQ(form->State().Distribution, dkF);
+  struct TRow {
+    int Range;
+    const char *Numerator, *Denominator, *A, *Answer;
+  };
+  const TRow rows[] = {{rtLessEqual, "975", "2147483646", "1548", "1.0000000"},
+                       {rtLess, "1", "2147483646", "1", "0.6826895"},
+                       {rtGreater, "2147483647", "7", "1", "0.5711201"}};
+  const auto retype = [this](const char *field, const char *text) {
+    auto *edit = Find<TKVTEdit3>(field);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+    QTest::keyClick(edit, Qt::Key_Tab);
+  };
+  for (const TRow &row : rows) {
+    ChooseRange(row.Range);
+    retype("Mean", row.Numerator);
+    retype("SDev", row.Denominator);
+    retype("A", row.A);
+    QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+    EXPECT_EQ(AnswerText(), row.Answer) << row.Numerator << " " << row.Denominator;
+    EXPECT_TRUE(messages.empty()) << messages.front().text;
+  }
+}
+
 TEST_F(MainFormTest, DefaultSetCommandsAskFirst) {
   QAction *conservative = nullptr;
   for (QAction *a : form->findChildren<QAction *>())
