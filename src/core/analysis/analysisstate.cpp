@@ -124,6 +124,7 @@ void AnalysisState::SetDecimals(int n) {
 void AnalysisState::ClearAnswer() {
   Answer.SetText(std::string());
   AnswerValue = 0;
+  PreciseAnswer = nullptr;
 }
 
 int AnalysisState::PictureIndex() const {

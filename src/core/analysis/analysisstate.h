@@ -77,6 +77,9 @@ public:
   // The last answer Calculate stored, as calculated: the field Answer keeps only the value its
   // text shows at the current decimals. The false-zero note (FalseZeroNote) reads it.
   long double AnswerValue = 0;
+  // For an answer of the classic tier: the same answer calculated in high precision from the
+  // inputs it was calculated from (the far-tail note reads it); empty otherwise.
+  std::function<long double()> PreciseAnswer;
 
   // Called after every change of selection or layout, so a view can refresh.
   std::function<void()> OnLayoutChanged;

@@ -49,9 +49,7 @@ void TPDFMainForm::AnswerChanged() {
   FollowGraph(state_);
   const bool shown = !state_.Answer.Text().empty();
   copyAnswerAct_->setEnabled(shown);
-  answerNote_->setText(
-      shown ? QString::fromStdString(FalseZeroNote(state_.AnswerValue, state_.Decimals))
-            : QString());
+  answerNote_->setText(shown ? QString::fromStdString(FalseZeroNote(state_)) : QString());
 }
 
 void TPDFMainForm::Def1BtnClick() {
