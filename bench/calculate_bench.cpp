@@ -104,11 +104,10 @@ void Time(benchmark::State &state, const TCase &c, int rangeType, bool highPreci
 
 void Register(const std::string &prefix, const TCase &c, int rangeType, const char *group,
               bool highPrecision = false, int fixEnd = feFixA) {
-  Add(prefix + "/" + c.Name + "/" + group,
-      [c, rangeType, highPrecision, fixEnd](benchmark::State &state) {
-        Time(state, c, rangeType, highPrecision, fixEnd);
-      })
-      ->Unit(benchmark::kMicrosecond);
+  Add(prefix + "/" + c.Name + "/" + group, [c, rangeType, highPrecision,
+                                            fixEnd](benchmark::State &state) {
+    Time(state, c, rangeType, highPrecision, fixEnd);
+  })->Unit(benchmark::kMicrosecond);
 }
 
 // The worst cases with the range types that need the longest sums: two series or sums of

@@ -50,8 +50,7 @@ TEST(HighPrecisionCli, TwoBoundInversesToTheLastDecimal) {
   } rows[] = {
       // Student t with 1 df is the Cauchy distribution: -1 / tan(pi 1e-10 / pi) = -1e10.
       {"--dist 6 --range 5 --fix B --mean 1 --a 0.5 --b 0.0000000001", "-10000000000.0000000000"},
-      {"--dist 12 --range 5 --fix B --mean 3 --sdev 0.5 --a 0.5 --b 20.0855369232",
-       "0.5674181453"},
+      {"--dist 12 --range 5 --fix B --mean 3 --sdev 0.5 --a 0.5 --b 20.0855369232", "0.5674181453"},
       {"--dist 6 --range 10 --mean 10 --a 0.9999999999 --b 25", "29.9755274163"},
       {"--dist 1 --range 10 --mean 100 --sdev 15 --a 1 --b 235", "235.0000000000"},
       {"--dist 8 --range 10 --mean 1000 --a 1 --b 1600", "1600.0000000000"},
@@ -100,8 +99,8 @@ TEST(HighPrecisionCli, CountsBeyondThirtyTwoBitsAreRefused) {
     for (const char *mode : {"", " --high-precision"}) {
       const TRun run = RunCalc(std::string(row.Options) + mode);
       EXPECT_EQ(run.Status, 1) << row.Options << mode;
-      EXPECT_NE(run.Output.find(row.Message), std::string::npos) << row.Options << mode << ": "
-                                                                 << run.Output;
+      EXPECT_NE(run.Output.find(row.Message), std::string::npos)
+          << row.Options << mode << ": " << run.Output;
     }
 }
 

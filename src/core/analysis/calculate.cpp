@@ -71,9 +71,9 @@ void StoreAnswer(AnalysisState &s, long double value) {
 
 namespace {
 
+using calc::CountOf;
 using calc::icInsideFixA, calc::icInsideFixB, calc::icLower, calc::icOutsideFixA,
     calc::icOutsideFixB, calc::icUpper;
-using calc::CountOf;
 using calc::NoValue;
 using calc::Refuse;
 using calc::TInverseCase;

@@ -123,8 +123,8 @@ TEST(FalseZeroNote, UsesTheLocaleDecimalSeparator) {
 
 // The 50-digit value of P(X > x) (or P(X < -x or X > x) when both) as the note writes it.
 std::string TruthNote(const truth::TBigContinuous &d, const char *x, bool both) {
-  const truth::Big t = both ? d.Upper(truth::Big(x)) + d.Lower(-truth::Big(x))
-                            : d.Upper(truth::Big(x));
+  const truth::Big t =
+      both ? d.Upper(truth::Big(x)) + d.Lower(-truth::Big(x)) : d.Upper(truth::Big(x));
   return "Answer \u2248 " + t.str(7, std::ios_base::scientific);
 }
 
@@ -143,17 +143,27 @@ TEST_P(CalculateNote, ShowsTheHighPrecisionValueInBothTiers) {
   };
   const std::string none;
   const std::vector<TCase> cases = {
-      {dkNormal, rtGreater, feFixA, {"0", "1", "9", {}},
+      {dkNormal,
+       rtGreater,
+       feFixA,
+       {"0", "1", "9", {}},
        TruthNote(truth::BigNormal(0, 1), "9", false)},
       {dkNormal, rtGreaterEqual, feFixA, {"0", "1", "6", {}}, "Answer \u2248 9.8658765e-10"},
-      {dkStudentT, rtOutsideExEx, feFixA, {"1000", {}, "-100000", "100000"},
+      {dkStudentT,
+       rtOutsideExEx,
+       feFixA,
+       {"1000", {}, "-100000", "100000"},
        TruthNote(truth::BigStudentT(1000), "100000", true)},
       // P(X > 200) of the standard normal distribution is below the smallest long double.
       {dkNormal, rtGreater, feFixA, {"0", "1", "200", {}}, none},
       {dkNormal, rtGreater, feFixA, {"0", "1", "1", {}}, none}, // shows digits
       // A quantile close to 0: sqrt(2 pi) 1e-9 (the classic approximation shows digits there).
-      {dkInverseNormal, rtLess, feFixA, {"0", "0.01", "0.5000001", {}},
-       "Answer \u2248 2.5066283e-09", false},
+      {dkInverseNormal,
+       rtLess,
+       feFixA,
+       {"0", "0.01", "0.5000001", {}},
+       "Answer \u2248 2.5066283e-09",
+       false},
       {dkBinomial, rtEqual, feFixA, {"0.5", "100", "0", {}}, "Answer \u2248 7.8886091e-31"},
   };
   for (const TCase &k : cases) {

@@ -31,11 +31,11 @@ struct TDistributionRow {
 // Every inverse distribution; Student t with 1 degree of freedom and F with 1 and 1 have
 // closed forms of their own.
 const std::vector<TDistributionRow> Distributions = {
-    {dkInverseNormal, "0", "1"},      {dkInverseNormal, "100", "15"},
-    {dkInverseStudentT, "1", ""},     {dkInverseStudentT, "10", ""},
-    {dkInverseChiSquared, "1", ""},   {dkInverseChiSquared, "10", ""},
-    {dkInverseF, "1", "1"},           {dkInverseF, "5", "12"},
-    {dkInverseLogNormal, "0", "1"},   {dkInverseLogNormal, "3", "0.5"},
+    {dkInverseNormal, "0", "1"},    {dkInverseNormal, "100", "15"},
+    {dkInverseStudentT, "1", ""},   {dkInverseStudentT, "10", ""},
+    {dkInverseChiSquared, "1", ""}, {dkInverseChiSquared, "10", ""},
+    {dkInverseF, "1", "1"},         {dkInverseF, "5", "12"},
+    {dkInverseLogNormal, "0", "1"}, {dkInverseLogNormal, "3", "0.5"},
 };
 
 const std::vector<std::string> Probabilities = {"0.0000000001", "0.4999999999", "0.5",
@@ -145,9 +145,15 @@ TEST(HighPrecisionTwoBounds, WholeSetsOfSolutionsAnswerTheGivenEnd) {
       {dkInverseLogNormal, rtOutsideInIn, feFixB, {"0", "1", "1", "7"}, "7.0000000000"},
       // Outside with p = 0 needs P(X <= E) = 0 and an infinite answer; inside with p = 1 needs
       // an infinite answer.
-      {dkInverseNormal, rtOutsideExEx, feFixA, {"0", "1", "0", "1"},
+      {dkInverseNormal,
+       rtOutsideExEx,
+       feFixA,
+       {"0", "1", "0", "1"},
        "No value has this probability"},
-      {dkInverseNormal, rtInsideExEx, feFixA, {"0", "1", "1", "1"},
+      {dkInverseNormal,
+       rtInsideExEx,
+       feFixA,
+       {"0", "1", "1", "1"},
        "No value has this probability"},
       // A single end keeps its answers: P(X < x) = 1 has none.
       {dkInverseNormal, rtLess, feFixA, {"0", "1", "1", {}}, "No value has this probability"},
