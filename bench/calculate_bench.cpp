@@ -3,9 +3,11 @@
 // takes), Poisson sums reaching 1547 terms, the binomial with 1547 trials, and the F rows
 // with the longest series. Each benchmark
 // lays the state out once, as a user would, and then times Calculate alone (reading the
-// fields, the library calls and the redisplay of the answer).
+// fields, the library calls and the redisplay of the answer). The same rows run in the
+// high-precision tier, with its own hard cases, and the far-tail note of a classic answer.
 #include "benchmain.h"
 #include "core/analysis/analysisstate.h"
+#include "core/analysis/highprecision.h"
 
 #include <array>
 #include <string>
@@ -71,9 +73,23 @@ void Lay(AnalysisState &s, const TCase &c, int rangeType) {
     Type(s.A, "0.9");
 }
 
-void Time(benchmark::State &state, const TCase &c, int rangeType) {
+void Time(benchmark::State &state, const TCase &c, int rangeType, bool highPrecision = false,
+          int fixEnd = feFixA) {
   AnalysisState s;
-  Lay(s, c, rangeType);
+  s.HighPrecision = highPrecision;
+  if (fixEnd == feFixA) {
+    Lay(s, c, rangeType);
+  } else { // the hard cases: their own texts, typed with ten decimals
+    s.Start();
+    s.SetDecimals(10);
+    s.SelectDistribution(c.Distribution);
+    s.SelectRangeType(rangeType);
+    s.SelectFixEnd(fixEnd);
+    Type(s.Mean, c.Mean);
+    Type(s.SDev, c.SDev);
+    Type(s.A, c.A);
+    Type(s.B, c.B);
+  }
   try {
     if (!s.Calculate()) {
       state.SkipWithError("Calculate refused the inputs");
@@ -87,9 +103,11 @@ void Time(benchmark::State &state, const TCase &c, int rangeType) {
     benchmark::DoNotOptimize(s.Calculate());
 }
 
-void Register(const std::string &prefix, const TCase &c, int rangeType, const char *group) {
-  Add(prefix + "/" + c.Name + "/" + group, [c, rangeType](benchmark::State &state) {
-    Time(state, c, rangeType);
+void Register(const std::string &prefix, const TCase &c, int rangeType, const char *group,
+              bool highPrecision = false, int fixEnd = feFixA) {
+  Add(prefix + "/" + c.Name + "/" + group, [c, rangeType, highPrecision,
+                                            fixEnd](benchmark::State &state) {
+    Time(state, c, rangeType, highPrecision, fixEnd);
   })->Unit(benchmark::kMicrosecond);
 }
 
@@ -134,6 +152,51 @@ const std::array<TWorst, 9> Longest = {{
     {{dkInverseF, "InverseF(1,2^31-2)", "1", "2147483646", "0.2", "1"}, {rtOutsideExEx, "outside"}},
 }};
 
+// The high-precision tier's own hard cases: two-bound inverses whose targets cancel (each
+// reads its given end and typed probability back as decimals at 50 digits), and counts
+// beyond the classic library's limits.
+struct THighPrecisionCase {
+  TCase Case;
+  TGroup Group;
+  int FixEnd;
+};
+const std::array<THighPrecisionCase, 7> HighPrecisionHard = {{
+    {{dkInverseStudentT, "InverseStudentT(1)-cancelling", "1", nullptr, "0.5", "0.0000000001"},
+     {rtInsideExEx, "inside"},
+     feFixB},
+    {{dkInverseLogNormal, "InverseLogNormal-cancelling", "3", "0.5", "0.5", "20.0855369232"},
+     {rtInsideExEx, "inside"},
+     feFixB},
+    {{dkInverseStudentT, "InverseStudentT(10)-cancelling", "10", nullptr, "0.0000000001", "-25"},
+     {rtInsideExEx, "inside"},
+     feFixB},
+    {{dkInverseF, "InverseF(1000,1000000)", "1000", "1000000", "0.2", "1"},
+     {rtInsideExEx, "inside"},
+     feFixA},
+    {{dkBinomial, "Binomial(1000000)", "0.5", "1000000", "499000", "501000"},
+     {rtInsideExEx, "inside"},
+     feFixA},
+    {{dkChiSquared, "ChiSquared(1000000)", "1000000", nullptr, "999000", "1001000"},
+     {rtOutsideExEx, "outside"},
+     feFixA},
+    {{dkStudentT, "StudentT(1000000)", "1000000", nullptr, "-0.5", "1.5"},
+     {rtInsideExEx, "inside"},
+     feFixA},
+}};
+
+// The far-tail note of a classic answer: Calculate again in high precision from the inputs.
+void TimeNote(benchmark::State &state) {
+  AnalysisState s;
+  Lay(s, {dkNormal, "Normal", "0", "1", "9", nullptr}, rtGreater);
+  s.Calculate();
+  if (FalseZeroNote(s).empty()) {
+    state.SkipWithError("no note");
+    return;
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FalseZeroNote(s));
+}
+
 [[maybe_unused]] const bool registered = [] {
   for (const TCase &c : Typical)
     for (const TGroup &g : Groups)
@@ -143,6 +206,14 @@ const std::array<TWorst, 9> Longest = {{
   Register("CalculateLarge", LargeF, rtInsideExEx, "inside");
   for (const TWorst &w : Longest)
     Register("CalculateLongest", w.Case, w.Group.RangeType, w.Group.Name);
+  for (const TCase &c : Typical)
+    for (const TGroup &g : Groups)
+      Register("CalculateHP", c, g.RangeType, g.Name, true);
+  for (const TWorst &w : Worst)
+    Register("CalculateHPWorst", w.Case, w.Group.RangeType, w.Group.Name, true);
+  for (const THighPrecisionCase &h : HighPrecisionHard)
+    Register("CalculateHPWorst", h.Case, h.Group.RangeType, h.Group.Name, true, h.FixEnd);
+  Add("FarTailNote/classic answer", TimeNote)->Unit(benchmark::kMicrosecond);
   return true;
 }();
 

@@ -1,5 +1,6 @@
 #include "print/answerreport.h"
 
+#include "core/analysis/highprecision.h"
 #include "print/pageframe.h"
 
 #include <array>
@@ -125,6 +126,12 @@ void PrintAnswerReport(TReportCanvas &report, const AnalysisState &state) {
   report.SetUnderline(false);
   report.NewLine();
   report.PrintLine(ResultLabel(state) + Shown(state.Answer));
+  // An answer that shows as 0: its value, as the status bar shows it.
+  const std::string note = FalseZeroNote(state);
+  if (!note.empty()) {
+    report.SetBold(false);
+    report.PrintLine(QString::fromStdString(note));
+  }
   // Which algorithms gave the answer: the classic ones, the high-precision library, or the
   // library in place of a classic series that would have been too long.
   report.SetBold(false);

@@ -252,6 +252,28 @@ TEST(AnswerReport, MethodLineOfEachWayToTheAnswer) {
   }
 }
 
+// An answer that shows as 0 has the status bar's note under it, in the body font, with the
+// high-precision value in both modes (the classic value is 2^-63 = 1.0842022e-19).
+TEST(AnswerReport, FarTailNoteUnderTheAnswer) {
+  for (bool highPrecision : {false, true}) {
+    AnalysisState s;
+    s.HighPrecision = highPrecision;
+    Prepare(s, {dkNormal, rtGreater, feFixA, "0", "1", "9", ""});
+    const std::vector<TLine> lines = Lines(AnswerPages(s).front());
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[lines.size() - 4].Text, "Probability: 0.0000000");
+    EXPECT_EQ(lines[lines.size() - 3].Text, "Answer \u2248 1.1285884e-19");
+    EXPECT_EQ(lines[lines.size() - 3].Font, (TCanvasFont{QStringLiteral("Arial"), 12}));
+    EXPECT_TRUE(lines[lines.size() - 2].Text.startsWith("Method: "));
+  }
+  // An answer with digits has no note.
+  AnalysisState s;
+  Prepare(s, {dkNormal, rtGreater, feFixA, "0", "1", "1", ""});
+  const std::vector<TLine> lines = Lines(AnswerPages(s).front());
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3].Text, "Probability: 0.1586553");
+}
+
 // One page: the heading in bold 14 point, the body in 12 point with a blank line after the
 // distribution, the range, the bound lines and "Result"; "Result" bold and underlined, the
 // result line bold only.

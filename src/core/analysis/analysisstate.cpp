@@ -125,6 +125,7 @@ void AnalysisState::ClearAnswer() {
   Answer.SetText(std::string());
   AnswerValue = 0;
   SeriesTooLong = false;
+  PreciseAnswer = nullptr;
 }
 
 int AnalysisState::PictureIndex() const {

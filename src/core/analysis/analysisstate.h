@@ -81,6 +81,9 @@ public:
   // is off: a classic series would have needed more terms than the classic library adds
   // (ESeriesTooLong).
   bool SeriesTooLong = false;
+  // For an answer of the classic tier: the same answer calculated in high precision from the
+  // inputs it was calculated from (the far-tail note reads it); empty otherwise.
+  std::function<long double()> PreciseAnswer;
 
   // Called after every change of selection or layout, so a view can refresh.
   std::function<void()> OnLayoutChanged;

@@ -18,6 +18,7 @@
 // high-precision tier.
 #include "core/analysis/analysisstate.h"
 #include "core/analysis/calculate_internal.h"
+#include "core/analysis/highprecision.h"
 #include "core/numtext/numtext.h"
 #include "core/stats/errors.h"
 #include "core/stats/fpcheck.h"
@@ -26,7 +27,10 @@
 #include "core/stats/tfseries.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <string>
 
 namespace vezaza {
 
@@ -36,16 +40,38 @@ void Refuse(const char *message) {
   throw EGeneralError(message);
 }
 
+std::int32_t CountOf(const TKVTEdit3Model &field) {
+  const std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(std::max(field.IntValue(), lowest));
+}
+
+// A count typed above 2147483647 would otherwise be read modulo 2^32: 4294967297 trials as 1.
+void CheckCounts(AnalysisState &s) {
+  const auto check = [](const TKVTEdit3Model &field, bool shown, const std::string &caption) {
+    const bool count = field.EditType() == etInteger || field.EditType() == etPositive;
+    if (shown && count && field.IntValue() > std::numeric_limits<std::int32_t>::max()) {
+      const std::size_t end = caption.find_last_not_of(" :");
+      throw EGeneralError(caption.substr(0, end + 1) + " is too large");
+    }
+  };
+  check(s.Mean, true, s.PLabel.Visible ? s.PLabel.Caption : s.MeanLabel.Caption);
+  check(s.SDev, s.SDevField.Visible, s.NLabel.Visible ? s.NLabel.Caption : s.SigmaLabel.Caption);
+  check(s.A, true, s.LabelA.Caption);
+  check(s.B, s.BField.Visible, s.LabelB.Caption);
+}
+
 void StoreAnswer(AnalysisState &s, long double value) {
   s.AnswerValue = value;
   s.Answer.SetAsFloat(value);
   s.Answer.Redisplay();
+  s.PreciseAnswer = s.HighPrecision ? nullptr : HighPrecisionRecalculation(s);
 }
 
 } // namespace calc
 
 namespace {
 
+using calc::CountOf;
 using calc::icInsideFixA, calc::icInsideFixB, calc::icLower, calc::icOutsideFixA,
     calc::icOutsideFixB, calc::icUpper;
 using calc::NoValue;
@@ -242,13 +268,13 @@ void CheckParameters(AnalysisState &s) {
     if (s.Mean.AsFloat() <= 0)
       Refuse("Mean must be > 0");
   } else if (d >= dkStudentT && d <= dkInverseChiSquared) {
-    if (s.Mean.AsInteger() < 1)
+    if (CountOf(s.Mean) < 1)
       Refuse("Degrees of Freedom must be > 0");
   } else if (d == dkF || d == dkInverseF) {
     // The F series take their counts as unsigned: a negative count would become four
     // billion degrees of freedom. A count of 0 keeps the classic library's own error.
     const int lowest = hp ? 1 : 0;
-    if (s.Mean.AsInteger() < lowest || s.SDev.AsInteger() < lowest)
+    if (CountOf(s.Mean) < lowest || CountOf(s.SDev) < lowest)
       Refuse("Degrees of Freedom must be > 0");
   }
   if (IsInverse(d)) {
@@ -271,11 +297,11 @@ long double InverseAnswer(AnalysisState &s) {
   case dkInverseLogNormal:
     return InverseLogNormalRow(s, k, p);
   case dkInverseStudentT:
-    return InverseStudentTRow(s, k, p, s.Mean.AsInteger());
+    return InverseStudentTRow(s, k, p, CountOf(s.Mean));
   case dkInverseChiSquared:
-    return InverseChiSquaredRow(s, k, p, s.Mean.AsInteger());
+    return InverseChiSquaredRow(s, k, p, CountOf(s.Mean));
   default:
-    return InverseFRow(s, k, p, s.Mean.AsInteger(), s.SDev.AsInteger());
+    return InverseFRow(s, k, p, CountOf(s.Mean), CountOf(s.SDev));
   }
 }
 
@@ -300,16 +326,16 @@ Forward ForwardFunction(AnalysisState &s) {
     return [=](long double x) -> long double { return LogNormalProbability(Single(x), mean, sd); };
   }
   case dkStudentT: {
-    const int nu = s.Mean.AsInteger();
+    const int nu = CountOf(s.Mean);
     return [=](long double x) { return StudentTProbability(nu, x); };
   }
   case dkChiSquared: {
-    const int nu = s.Mean.AsInteger();
+    const int nu = CountOf(s.Mean);
     return [=](long double x) -> long double { return 1 - ChiSquaredUpperTail(Single(x), nu); };
   }
   default: {
-    const auto nu1 = static_cast<uint32_t>(s.Mean.AsInteger());
-    const auto nu2 = static_cast<uint32_t>(s.SDev.AsInteger());
+    const auto nu1 = static_cast<uint32_t>(CountOf(s.Mean));
+    const auto nu2 = static_cast<uint32_t>(CountOf(s.SDev));
     return [=](long double x) { return FProbability(nu1, nu2, x); };
   }
   }
@@ -342,6 +368,7 @@ long double HighPrecisionInstead(AnalysisState &s) {
 } // namespace
 
 bool AnalysisState::Calculate() {
+  calc::CheckCounts(*this);
   if (IsDiscrete(Distribution)) {
     const bool stored = calc::CalculateDiscrete(*this);
     SeriesTooLong = false;

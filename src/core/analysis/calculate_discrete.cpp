@@ -135,7 +135,7 @@ bool CalculateDiscrete(AnalysisState &s) {
       s.ClearAnswer();
       return false;
     }
-    const std::int32_t n = s.SDev.AsInteger();
+    const std::int32_t n = CountOf(s.SDev);
     if (!s.HighPrecision) {
       f = ClassicBinomial(n, p);
     } else {
@@ -150,7 +150,7 @@ bool CalculateDiscrete(AnalysisState &s) {
       Refuse("Mean must be >= 0");
     f = s.HighPrecision ? HighPrecision(hp::Poisson(lambda)) : ClassicPoisson(lambda);
   }
-  StoreAnswer(s, DiscreteAnswer(s.RangeType, s.A.AsInteger(), s.B.AsInteger(), f));
+  StoreAnswer(s, DiscreteAnswer(s.RangeType, CountOf(s.A), CountOf(s.B), f));
   return true;
 }
 

@@ -7,28 +7,33 @@
 // the median, two lower tails below it, the distances from the centre near it); outside
 // P(X <= A) + P(X > B').
 //
-// Inverse rows. C = P(X <= E) and Q = P(X > E) of the given end E are both computed directly
-// (two-bound ranges only). Every case has a lower-tail target L (P(X <= answer) = L) and an
-// upper-tail target U (P(X > answer) = U), built without any 1 - C:
+// Inverse rows. C = P(X <= E), Q = P(X > E) and M = C - 1/2 of the given end E are computed
+// directly (two-bound ranges only); the typed probability p comes with its complement
+// p' = 1 - p and p - 1/2, both of the decimal number p was typed as. Every case has a
+// lower-tail target L (P(X <= answer) = L), an upper-tail target U (P(X > answer) = U) and the
+// target's distance from the centre L - 1/2:
 //
-//   case             L              U              classic expressions they replace
-//   lower            p              1 - p
-//   upper            1 - p          p
-//   inside, Fix A    C + p          Q - p          (1 - C) - p
-//   inside, Fix B    C - p          Q + p          (1 - C) + p, (p + 1) - C
-//   outside, Fix A   C + (1 - p)    p - C          1 - (p - C)
-//   outside, Fix B   p - Q          Q + (1 - p)    p - (1 - C), 1 - (p - (1 - C)), 1 - (p - Q)
+//   case             L              U              L - 1/2
+//   lower            p              p'             p - 1/2
+//   upper            p'             p              -(p - 1/2)
+//   inside, Fix A    C + p          Q - p          M + p
+//   inside, Fix B    C - p          Q + p          M - p
+//   outside, Fix A   C + p'         p - C          M + p'
+//   outside, Fix B   p - Q          Q + p'         M - p'
 //
-// The smaller of L and U goes to the quantile of its own tail, so the probability handed on
-// is never a number near 1 whose complement has lost its digits; 1 - p is used only where it
-// is the smaller one (p >= 1/2), where it is exact. A negative target means that no value has
-// this probability; so does a target of 0 at an end where the answer would be infinite, while
-// a lower target of 0 for a distribution of positive values answers that end, 0.
+// A sum keeps its digits. A difference of two nearly equal probabilities is formed where it
+// does not cancel: two lower tails where the first is small, two upper tails where it is near
+// 1 (C - p = p' - Q), their distances from the centre in between (C - p = M - (p - 1/2), exact
+// for p >= 1/4). So a target far out in a tail keeps every digit whichever tail it is formed
+// in. A target within 1/4 of the centre goes to the centre's own quantile, so an answer near
+// the median of a symmetric distribution (near 0) keeps its digits too; otherwise the smaller
+// of L and U goes to the quantile of its own tail.
 //
-// An inside target C + p (or C - p) keeps only the digits of p that survive the addition to
-// C; near the centre of a symmetric distribution the answer, close to 0, needs more. The
-// answer of an inside case is therefore polished by Newton steps on P(E < X <= B) = p (or
-// P(A < X <= E) = p), which need no such sum.
+// A negative target means that no value has this probability; so does a target of 0 at an end
+// where the answer would be infinite, while a lower target of 0 for a distribution of
+// positive values answers that end, 0. An inside range with p = 0 and an outside range with
+// p = 1 are solved by every answer on one side of E; the answer is E itself, where the two
+// pieces of the range meet.
 //
 // Bounds outside the support get the probabilities of the distribution: a lognormal or
 // chi-squared bound at or below 0 has P(X <= A) = 0. The F rows keep the refusal of a value
@@ -37,8 +42,12 @@
 #include "core/analysis/calculate_internal.h"
 #include "core/analysis/highprecision.h"
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
+#include <charconv>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace vezaza::calc {
 
@@ -58,12 +67,12 @@ TDistribution DistributionOf(AnalysisState &s) {
     return hp::LogNormal(s.Mean.AsFloat(), s.SDev.AsFloat());
   case dkStudentT:
   case dkInverseStudentT:
-    return hp::StudentT(s.Mean.AsInteger());
+    return hp::StudentT(CountOf(s.Mean));
   case dkChiSquared:
   case dkInverseChiSquared:
-    return hp::ChiSquared(s.Mean.AsInteger());
+    return hp::ChiSquared(CountOf(s.Mean));
   default:
-    return hp::FDistribution(s.Mean.AsInteger(), s.SDev.AsInteger());
+    return hp::FDistribution(CountOf(s.Mean), CountOf(s.SDev));
   }
 }
 
@@ -77,47 +86,73 @@ void CheckBound(bool isF, long double x) {
     Refuse("F must be > 0");
 }
 
-struct TTargets {
-  long double Lower, Upper;
+// A probability in its three forms: P, 1 - P and P - 1/2, each with its own digits, and what
+// P has beyond the digits of Low (for the typed probability: the decimal number less its long
+// double), which counts where P is subtracted from a probability close to it.
+struct TProbability {
+  long double Low, High, Centre, Rest = 0;
 };
 
-TTargets Targets(TInverseCase k, long double p, long double C, long double Q) {
-  switch (k) {
-  case icLower:
-    return {p, 1 - p};
-  case icUpper:
-    return {1 - p, p};
-  case icInsideFixA:
-    return {C + p, Q - p};
-  case icInsideFixB:
-    return {C - p, Q + p};
-  case icOutsideFixA:
-    return {C + (1 - p), p - C};
-  default:
-    return {p - Q, Q + (1 - p)};
-  }
+// X - Y for probabilities, in the forms where it does not cancel (chosen by X; where X lies
+// between 1/4 and 3/4 the centre forms cancel only when Y does too, and Y's centre form is
+// exact only from 1/4).
+long double Difference(const TProbability &x, const TProbability &y) {
+  if (x.Low > 0.75L)
+    return y.High - x.High;
+  const long double rest = x.Rest - y.Rest;
+  if (x.Low >= 0.25L && y.Low >= 0.25L && y.Low <= 0.75L)
+    return x.Centre - y.Centre + rest;
+  return x.Low - y.Low + rest;
 }
 
-// Newton steps on the inside equation from the quantile's answer x, each kept only when it
-// stays in the support and brings P(E < X <= x) (Fix A) or P(x < X <= E) (Fix B) closer to p.
-long double Polished(const hp::TContinuous &d, bool fixA, long double e, long double p,
-                     long double x) {
-  const auto miss = [&](long double y) { return (fixA ? d.Between(e, y) : d.Between(y, e)) - p; };
-  long double m = miss(x);
-  for (int i = 0; i < 3 && m != 0; ++i) {
-    const long double f = d.Density(x);
-    if (!(f > 0))
-      break;
-    const long double y = fixA ? x - m / f : x + m / f;
-    if (y < d.SupportStart())
-      break;
-    const long double my = miss(y);
-    if (!(std::fabs(my) < std::fabs(m)))
-      break;
-    x = y;
-    m = my;
+using Big = boost::multiprecision::cpp_bin_float_50;
+
+// The decimal number the user typed for x: the shortest one that reads back as x.
+Big Decimal(long double x) {
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, x);
+  return Big(std::string(text, written.ptr));
+}
+
+// The probability p the user typed, its complement and the part below p's last digit, from the
+// decimal number at 50 digits. A complement taken from the long double alone would carry p's
+// own rounding, 1e-20, into a 1 - p of 1e-10.
+TProbability Typed(long double p) {
+  const Big exact = Decimal(p);
+  return {p, static_cast<long double>(1 - exact), p - 0.5L,
+          static_cast<long double>(exact - Big(p))};
+}
+
+// C, Q and M of the given end e as typed: the long double e moved by the density times what
+// the decimal number has beyond it. Near the median M is far smaller than the e it comes
+// from (P(X <= 100.0000000001) - 1/2 for a normal mean of 100), and the rounding of e would
+// change its 8th digit.
+TProbability GivenEnd(const hp::TContinuous &d, long double e) {
+  const long double rest = static_cast<long double>(Decimal(e) - Big(e));
+  const long double moved = rest == 0 ? 0 : d.Density(e) * rest;
+  return {d.Lower(e) + moved, d.Upper(e) - moved, d.Centre(e) + moved};
+}
+
+struct TTargets {
+  long double Lower, Upper, Centre;
+};
+
+TTargets Targets(TInverseCase k, const TProbability &p, const TProbability &c) {
+  const TProbability q{c.High, c.Low, -c.Centre};
+  switch (k) {
+  case icLower:
+    return {p.Low, p.High, p.Centre + p.Rest};
+  case icUpper:
+    return {p.High, p.Low, -p.Centre - p.Rest};
+  case icInsideFixA:
+    return {c.Low + p.Low, Difference(q, p), c.Centre + p.Low + p.Rest};
+  case icInsideFixB:
+    return {Difference(c, p), c.High + p.Low, c.Centre - p.Low - p.Rest};
+  case icOutsideFixA:
+    return {c.Low + p.High, Difference(p, c), c.Centre + p.High};
+  default:
+    return {Difference(p, q), c.High + p.High, c.Centre - p.High};
   }
-  return x;
 }
 
 } // namespace
@@ -143,21 +178,25 @@ TTails HighPrecisionTails(AnalysisState &s) {
 
 long double HighPrecisionInverse(AnalysisState &s, TInverseCase k, long double p) {
   const TDistribution d = DistributionOf(s);
-  long double C = 0, Q = 1;
+  TProbability c{0, 1, -0.5L};
   if (TwoBounds(k)) {
     const long double e = s.B.AsFloat();
     CheckBound(IsF(s), e);
-    C = d->Lower(e);
-    Q = d->Upper(e);
+    const bool inside = k == icInsideFixA || k == icInsideFixB;
+    if (p == (inside ? 0 : 1))
+      return e;
+    c = GivenEnd(*d, e);
   }
-  const TTargets t = Targets(k, p, C, Q);
+  const TTargets t = Targets(k, Typed(p), c);
   if (!(t.Lower >= 0 && t.Upper >= 0))
     Refuse(NoValue);
-  const long double answer = t.Lower <= t.Upper ? d->Quantile(t.Lower) : d->UpperQuantile(t.Upper);
+  long double answer = 0;
+  if (std::fabs(t.Centre) < 0.25L)
+    answer = d->CentreQuantile(t.Centre);
+  else
+    answer = t.Lower <= t.Upper ? d->Quantile(t.Lower) : d->UpperQuantile(t.Upper);
   if (std::isinf(answer))
     Refuse(NoValue);
-  if (k == icInsideFixA || k == icInsideFixB)
-    return Polished(*d, k == icInsideFixA, s.B.AsFloat(), p, answer);
   return answer;
 }
 

@@ -1,11 +1,13 @@
 // Shared steps of the Calculate rows.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace vezaza {
 
 class AnalysisState;
+class TKVTEdit3Model;
 
 namespace calc {
 
@@ -13,6 +15,12 @@ inline constexpr const char *NoValue = "No value has this probability";
 
 // Ends the command with an error box showing message; the answer keeps its value and text.
 [[noreturn]] void Refuse(const char *message);
+// Refuses a count beyond the 32-bit range in any field the row reads as a count: "<the field's
+// caption without the colon> is too large".
+void CheckCounts(AnalysisState &s);
+// A field read as a count. CheckCounts has refused any above the 32-bit range; one below it
+// reads as the lowest 32-bit count, so a negative count keeps its own refusal.
+std::int32_t CountOf(const TKVTEdit3Model &field);
 // Stores the answer's value and redisplays it with the current decimals.
 void StoreAnswer(AnalysisState &s, long double value);
 // The rows of the Binomial and Poisson distributions; false when the binomial p was refused.

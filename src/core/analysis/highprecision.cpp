@@ -6,8 +6,10 @@
 
 #include <boost/math/constants/constants.hpp>
 #include <boost/math/special_functions/beta.hpp>
+#include <boost/math/special_functions/erf.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
+#include <boost/multiprecision/cpp_bin_float.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -90,6 +92,36 @@ protected:
     const Real z = (x - d.mean()) / d.standard_deviation();
     return bm::erf(z / bm::constants::root_two<Real>(), Policy()) / 2;
   }
+  Real FromCentreQuantile(Real m) const override {
+    const TDist::Normal &d = Dist().As<TDist::Normal>();
+    const Real z = bm::constants::root_two<Real>() * bm::erf_inv(2 * m, Policy());
+    return d.mean() + d.standard_deviation() * z;
+  }
+};
+
+// Lognormal: P(X <= x) - 1/2 = erf(z / sqrt 2) / 2 with z = (ln x - mean) / sd, ln x - mean
+// taken at 50 digits: near the median ln x and the mean agree in their leading digits, and a
+// long double ln x would leave only its rounding, 1e-19, of their difference.
+class TLogNormal : public TBoostContinuous {
+public:
+  TLogNormal(Real mean, Real sd)
+      : TBoostContinuous(TDist::LogNormal(mean, sd), 0), mean_(mean), sd_(sd) {}
+
+protected:
+  Real FromCentre(Real x) const override {
+    if (x <= 0)
+      return -0.5L;
+    using Big = boost::multiprecision::cpp_bin_float_50;
+    const Real d = static_cast<Real>(log(Big(x)) - Big(mean_));
+    return bm::erf(d / sd_ / bm::constants::root_two<Real>(), Policy()) / 2;
+  }
+  Real FromCentreQuantile(Real m) const override {
+    const Real z = bm::constants::root_two<Real>() * bm::erf_inv(2 * m, Policy());
+    return std::exp(mean_ + sd_ * z);
+  }
+
+private:
+  Real mean_, sd_;
 };
 
 // Student t: P(abs(T) <= t) is the regularized incomplete beta function I(1/2, nu/2) at
@@ -103,6 +135,16 @@ protected:
     const Real nu = Dist().As<TDist::StudentT>().degrees_of_freedom(), t2 = t * t;
     const Real half = bm::ibeta(0.5L, nu / 2, t2 / (nu + t2), Policy()) / 2;
     return t < 0 ? -half : half;
+  }
+  // t^2 = nu y / (1 - y) with y the inverse of I(1/2, nu/2) at 2 |m|, 1 - y kept from it.
+  Real FromCentreQuantile(Real m) const override {
+    if (m == 0)
+      return 0;
+    const Real nu = Dist().As<TDist::StudentT>().degrees_of_freedom();
+    Real rest = 0;
+    const Real y = bm::ibeta_inv(0.5L, nu / 2, 2 * std::fabs(m), &rest, Policy());
+    const Real t = std::sqrt(nu * y / rest);
+    return m < 0 ? -t : t;
   }
 };
 
@@ -163,6 +205,7 @@ protected:
   Real UpperTail(Real x) const override { return LowerTail(-x); }
   Real Pdf(Real x) const override { return 1 / (Pi * (1 + x * x)); }
   Real FromCentre(Real x) const override { return std::atan(x) / Pi; }
+  Real FromCentreQuantile(Real m) const override { return std::tan(Pi * m); }
   // p - 1/2 is exact for p >= 1/4.
   Real LowerQuantile(Real p) const override {
     return p >= 0.25L ? std::tan(Pi * (p - 0.5L)) : -1 / std::tan(Pi * p);
@@ -317,6 +360,20 @@ private:
 
 // ---- The public entry points ----
 
+Real TContinuous::FromCentreQuantile(Real m) const {
+  return m <= 0 ? LowerQuantile(0.5L + m) : UpperTailQuantile(0.5L - m);
+}
+
+Real TContinuous::Centre(Real x) const {
+  return Guarded([&] { return FromCentre(x); });
+}
+
+Real TContinuous::CentreQuantile(Real m) const {
+  if (!(std::fabs(m) < 0.5L))
+    RaiseStatError(seArgument);
+  return Finite(Guarded([&] { return FromCentreQuantile(m); }));
+}
+
 Real TContinuous::Lower(Real x) const {
   return Guarded([&] { return LowerTail(x); });
 }
@@ -365,7 +422,7 @@ std::unique_ptr<TContinuous> Normal(Real mean, Real sd) {
 }
 
 std::unique_ptr<TContinuous> LogNormal(Real mean, Real sd) {
-  return std::make_unique<TBoostContinuous>(Guarded([&] { return TDist::LogNormal(mean, sd); }), 0);
+  return Guarded([&] { return std::make_unique<TLogNormal>(mean, sd); });
 }
 
 std::unique_ptr<TContinuous> Exponential(Real mean) {
@@ -410,12 +467,7 @@ std::unique_ptr<TDiscrete> Poisson(Real lambda) {
 
 } // namespace hp
 
-std::string FalseZeroText(long double value, int decimals) {
-  if (value == 0 || !std::isfinite(value))
-    return {};
-  const std::string shown = RealToFixedText(value, decimals);
-  if (shown.empty() || shown.find_first_of("123456789") != std::string::npos)
-    return {};
+std::string ScientificText(long double value) {
   char digits[64];
   const auto written =
       std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 7);
@@ -426,9 +478,13 @@ std::string FalseZeroText(long double value, int decimals) {
   return text;
 }
 
-std::string FalseZeroNote(long double value, int decimals) {
-  const std::string text = FalseZeroText(value, decimals);
-  return text.empty() ? text : "Answer = " + text;
+std::string FalseZeroText(long double value, int decimals) {
+  if (value == 0 || !std::isfinite(value))
+    return {};
+  const std::string shown = RealToFixedText(value, decimals);
+  if (shown.empty() || shown.find_first_of("123456789") != std::string::npos)
+    return {};
+  return ScientificText(value);
 }
 
 } // namespace vezaza

@@ -24,10 +24,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace vezaza {
+
+class AnalysisState;
 
 namespace hp {
 
@@ -43,6 +46,11 @@ public:
   long double Quantile(long double p) const;
   // The x with P(X > x) = q for 0 <= q <= 1: +infinity for q = 0, SupportStart() for q = 1.
   long double UpperQuantile(long double q) const;
+  // P(X <= x) - 1/2, kept to its own digits where it is small for the symmetric distributions.
+  long double Centre(long double x) const;
+  // The x with P(X <= x) - 1/2 = m for -1/2 < m < 1/2: near the median of a symmetric
+  // distribution the answer, close to its centre, takes its digits from m itself.
+  long double CentreQuantile(long double m) const;
   // P(a < X <= b) (negative for b < a), without the cancellation of two tails near 1: the
   // difference of two upper tails above the median, of two lower tails below it, and where
   // both ends lie near the median, of their distances from it.
@@ -59,6 +67,8 @@ protected:
   // P(X <= x) - 1/2 for x near the median. The symmetric distributions compute it directly,
   // so that it keeps its digits where it is small.
   virtual long double FromCentre(long double x) const { return LowerTail(x) - 0.5L; }
+  // The inverse of FromCentre for -1/2 < m < 1/2.
+  virtual long double FromCentreQuantile(long double m) const;
   // The quantiles for a tail probability 0 < t <= 0.5. The public ones hand over the smaller
   // of p and 1 - p, which is exact where it is taken (1 - p for p >= 0.5).
   virtual long double LowerQuantile(long double p) const = 0;
@@ -93,11 +103,21 @@ std::unique_ptr<TDiscrete> Poisson(long double lambda);
 
 } // namespace hp
 
-// An answer that is not 0 but shows as 0 at `decimals` places (a far tail), written with eight
-// significant digits and the locale's decimal separator: "6.2209606e-16". Empty when the
-// value is 0, shows a digit other than 0, or has no text.
+// A value with eight significant digits in scientific notation and the locale's decimal
+// separator: "6.2209606e-16".
+std::string ScientificText(long double value);
+// An answer that is not 0 but shows as 0 at `decimals` places (a far tail), as ScientificText
+// writes it. Empty when the value is 0, shows a digit other than 0, or has no text.
 std::string FalseZeroText(long double value, int decimals);
-// The status bar's note for such an answer: "Answer = 6.2209606e-16"; empty when there is none.
-std::string FalseZeroNote(long double value, int decimals);
+// The high-precision value of the answer s holds, from the inputs it was calculated from, for
+// a state whose answer the classic tier calculated: AnalysisState::Calculate stores it in
+// PreciseAnswer. It throws the errors of Calculate.
+std::function<long double()> HighPrecisionRecalculation(const AnalysisState &s);
+// The status bar's note for an answer that shows as 0, also printed under the answer in the
+// answer report and on standard error by vezaza-calc calc: "Answer ≈ 1.1285884e-19", the
+// high-precision value whichever tier calculated the answer. Empty when the answer does not
+// show as 0, or the high-precision value is 0, a negative probability, below the smallest
+// normal long double, or refused.
+std::string FalseZeroNote(const AnalysisState &s);
 
 } // namespace vezaza

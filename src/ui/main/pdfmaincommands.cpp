@@ -53,9 +53,7 @@ void TPDFMainForm::AnswerChanged() {
   // A screen reader hears every new answer, also one that reads as the last did.
   if (shown)
     Announce(answer_, answer_->text());
-  answerNote_->setText(
-      shown ? QString::fromStdString(FalseZeroNote(state_.AnswerValue, state_.Decimals))
-            : QString());
+  answerNote_->setText(shown ? QString::fromStdString(FalseZeroNote(state_)) : QString());
 }
 
 void TPDFMainForm::Def1BtnClick() {

@@ -105,6 +105,36 @@ TEST_P(CalculateTiers, ParametersRefusedForEveryRangeType) {
   // clang-format on
 }
 
+// A count beyond the 32-bit range is refused by the field's caption in both tiers, where it
+// was read modulo 2^32 (4294967297 trials as 1); one below it keeps the negative count's
+// refusal.
+TEST_P(CalculateTiers, CountsBeyondThirtyTwoBitsAreRefusedByName) {
+  const std::vector<int> twoBounds = {rtInsideExEx, rtInsideInIn, rtOutsideExEx, rtOutsideInIn};
+  const char *dof = "Degress of Freedom is too large";
+  // clang-format off
+  ExpectRefusals(Tier(), {
+      {{dkBinomial}, AllRanges(), {{}, "4294967297", {}, {}}, false, "N is too large",
+       "N is too large"},
+      {{dkBinomial}, AllRanges(), {{}, "3000000000", {}, {}}, false, "N is too large",
+       "N is too large"},
+      {{dkBinomial}, AllRanges(), {{}, "2147483648", {}, {}}, false, "N is too large",
+       "N is too large"},
+      {{dkBinomial}, AllRanges(), {{}, "-3000000000", {}, {}}, false,
+       "Number of Trials cannot exceed 1547", "Number of Trials must be >= 0"},
+      {{dkStudentT, dkInverseStudentT, dkChiSquared, dkInverseChiSquared}, AllRanges(),
+       {"4294967297", {}, {}, {}}, false, dof, dof},
+      {{dkF, dkInverseF}, AllRanges(), {"4294967297", {}, {}, {}}, false,
+       "Degrees of Freedom 1 is too large", "Degrees of Freedom 1 is too large"},
+      {{dkF, dkInverseF}, AllRanges(), {{}, "4294967300", {}, {}}, false,
+       "Degrees of Freedom 2 is too large", "Degrees of Freedom 2 is too large"},
+      {{dkBinomial, dkPoisson}, AllRanges(), {{}, {}, "4294967297", {}}, false, "A is too large",
+       "A is too large"},
+      {{dkBinomial, dkPoisson}, twoBounds, {{}, {}, {}, "4294967297"}, false, "B is too large",
+       "B is too large"},
+  });
+  // clang-format on
+}
+
 // Just inside the limits the same inputs are calculated.
 TEST(CalculateChecks, LimitsThemselvesAreAccepted) {
   struct Row {

@@ -89,43 +89,110 @@ TEST(HighPrecisionChecks, LimitsOfTheClassicLibraryFallAway) {
   }
 }
 
-TEST(FalseZeroNote, ShowsTheSignificantDigitsOfAFalseZero) {
+TEST(FalseZeroNote, WritesTheSignificantDigitsOfAFalseZero) {
   struct TNote {
     long double Value;
     int Decimals;
-    const char *Note;
+    const char *Text;
   };
   const std::vector<TNote> notes = {
-      {6.2209605742717841e-16L, 7, "Answer = 6.2209606e-16"},
-      {4.9e-8L, 7, "Answer = 4.9000000e-08"},
+      {6.2209605742717841e-16L, 7, "6.2209606e-16"},
+      {4.9e-8L, 7, "4.9000000e-08"},
       {5e-8L, 7, ""}, // shows 0.0000001
-      {0.3L, 0, "Answer = 3.0000000e-01"},
+      {0.3L, 0, "3.0000000e-01"},
       {0.7L, 0, ""}, // shows 1
-      {1.234567891e-300L, 18, "Answer = 1.2345679e-300"},
-      {-1.0842021724855044e-19L, 10, "Answer = -1.0842022e-19"},
+      {1.234567891e-300L, 18, "1.2345679e-300"},
+      {-1.0842021724855044e-19L, 10, "-1.0842022e-19"},
       {0.00001L, 7, ""},
       {0, 7, ""},
       {1e-20L, 19, ""}, // no text at 19 decimals
   };
   for (const TNote &n : notes)
-    EXPECT_EQ(FalseZeroNote(n.Value, n.Decimals), n.Note) << static_cast<double>(n.Value);
+    EXPECT_EQ(FalseZeroText(n.Value, n.Decimals), n.Text) << static_cast<double>(n.Value);
 }
 
 TEST(FalseZeroNote, UsesTheLocaleDecimalSeparator) {
   const char saved = FormatSettings().DecimalSeparator;
   FormatSettings().DecimalSeparator = ',';
-  EXPECT_EQ(FalseZeroNote(6.2209605742717841e-16L, 7), "Answer = 6,2209606e-16");
+  EXPECT_EQ(FalseZeroText(6.2209605742717841e-16L, 7), "6,2209606e-16");
+  THighPrecision c(7);
+  c.Calculate(dkNormal, rtGreater, feFixA, {"0", "1", "9", {}});
+  EXPECT_EQ(FalseZeroNote(c.s), "Answer \u2248 1,1285884e-19");
   FormatSettings().DecimalSeparator = saved;
 }
 
-// The note reads the answer as calculated, not the value its text shows.
-TEST(FalseZeroNote, ReadsTheAnswerAsCalculated) {
-  THighPrecision c(10);
-  const TOutcome o = c.Calculate(dkNormal, rtGreater, feFixA, {"0", "1", "9", "0"});
-  EXPECT_EQ(o.Text, "0.0000000000");
-  EXPECT_EQ(o.Value, 0);
-  EXPECT_EQ(FalseZeroNote(c.s.AnswerValue, c.s.Decimals), "Answer = 1.1285884e-19");
+// The 50-digit value of P(X > x) (or P(X < -x or X > x) when both) as the note writes it.
+std::string TruthNote(const truth::TBigContinuous &d, const char *x, bool both) {
+  const truth::Big t =
+      both ? d.Upper(truth::Big(x)) + d.Lower(-truth::Big(x)) : d.Upper(truth::Big(x));
+  return "Answer \u2248 " + t.str(7, std::ios_base::scientific);
 }
+
+// The note shows the high-precision value in both tiers, only where the answer shows as 0, and
+// never a negative probability: the classic tier answers 2^-63 for P(X > 9) of the standard
+// normal distribution, and -5.4210109e-20 for Student t with 1000 degrees of freedom outside
+// +-100000.
+class CalculateNote : public TieredTest {};
+
+TEST_P(CalculateNote, ShowsTheHighPrecisionValueInBothTiers) {
+  struct TCase {
+    int D, R, Fix;
+    TInputs In;
+    std::string Note;
+    bool BothTiers = true;
+  };
+  const std::string none;
+  const std::vector<TCase> cases = {
+      {dkNormal,
+       rtGreater,
+       feFixA,
+       {"0", "1", "9", {}},
+       TruthNote(truth::BigNormal(0, 1), "9", false)},
+      {dkNormal, rtGreaterEqual, feFixA, {"0", "1", "6", {}}, "Answer \u2248 9.8658765e-10"},
+      {dkStudentT,
+       rtOutsideExEx,
+       feFixA,
+       {"1000", {}, "-100000", "100000"},
+       TruthNote(truth::BigStudentT(1000), "100000", true)},
+      // P(X > 200) of the standard normal distribution is below the smallest long double.
+      {dkNormal, rtGreater, feFixA, {"0", "1", "200", {}}, none},
+      {dkNormal, rtGreater, feFixA, {"0", "1", "1", {}}, none}, // shows digits
+      // A quantile close to 0: sqrt(2 pi) 1e-9 (the classic approximation shows digits there).
+      {dkInverseNormal,
+       rtLess,
+       feFixA,
+       {"0", "0.01", "0.5000001", {}},
+       "Answer \u2248 2.5066283e-09",
+       false},
+      {dkBinomial, rtEqual, feFixA, {"0.5", "100", "0", {}}, "Answer \u2248 7.8886091e-31"},
+  };
+  for (const TCase &k : cases) {
+    if (!k.BothTiers && Tier() == tiClassic)
+      continue;
+    CalcState c(7, Tier());
+    const std::string what = Describe(k.D, k.R, k.Fix, k.In);
+    AnswerOf(c.Calculate(k.D, k.R, k.Fix, k.In), what);
+    EXPECT_EQ(FalseZeroNote(c.s), k.Note) << what;
+  }
+}
+
+// The note belongs to the answer shown: fewer decimals that show it as 0 bring the note, a
+// refused Calculate keeps it with the answer, and a cleared answer has none.
+TEST_P(CalculateNote, FollowsTheAnswerShown) {
+  CalcState c(10, Tier());
+  EXPECT_EQ(c.Calculate(dkNormal, rtGreater, feFixA, {"0", "1", "6", {}}).Text, "0.0000000010");
+  EXPECT_EQ(FalseZeroNote(c.s), "");
+  c.s.SetDecimals(7);
+  const std::string note = "Answer \u2248 9.8658765e-10";
+  EXPECT_EQ(FalseZeroNote(c.s), note);
+  c.Enter({{}, "0", {}, {}});
+  EXPECT_TRUE(c.Run().Threw);
+  EXPECT_EQ(FalseZeroNote(c.s), note);
+  c.s.SelectRangeType(rtLess);
+  EXPECT_EQ(FalseZeroNote(c.s), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, CalculateNote, EveryTier(), TierParamName);
 
 } // namespace
 } // namespace vezaza::testing

@@ -410,6 +410,70 @@ TEST_F(MainFormTest, CalculateKeysAndCopyAnswer) {
   EXPECT_FALSE(copy->isEnabled());
 }
 
+// The status bar's note for an answer that shows as 0 gives the high-precision value in both
+// modes: the classic value of P(X > 9) is 2^-63 (1.0842022e-19), and for Student t with 1000
+// degrees of freedom outside +-100000 it is negative (-5.4210109e-20).
+TEST_F(MainFormTest, AnswerNoteShowsTheHighPrecisionValueInBothModes) {
+  auto *note = Find<QLabel>("AnswerNote");
+  auto *type = Find<QComboBox>("PDFType");
+  for (bool highPrecision : {false, true}) {
+    SCOPED_TRACE(highPrecision ? "high precision" : "classic");
+    preferences.HighPrecision = highPrecision;
+    form->ApplyPreferences();
+    type->setFocus();
+    QTest::keyClick(type, Qt::Key_Home); // Normal
+    ChooseRange(rtGreater);
+    Type("Mean", "0");
+    Type("SDev", "1");
+    Type("A", "9");
+    QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+    EXPECT_EQ(AnswerText(), "0.0000000");
+    EXPECT_EQ(note->text().toStdString(), "Answer \u2248 1.1285884e-19");
+    Type("A", "1");
+    QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+    EXPECT_EQ(AnswerText(), "0.1586553");
+    EXPECT_EQ(note->text().toStdString(), "");
+    type->setFocus();
+    for (int i = 0; i < dkStudentT; ++i)
+      QTest::keyClick(type, Qt::Key_Down);
+    ASSERT_EQ(form->State().Distribution, dkStudentT);
+    ChooseRange(rtOutsideExEx);
+    Type("Mean", "1000");
+    Type("A", "-100000");
+    Type("B", "100000");
+    QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+    EXPECT_EQ(AnswerText(), "0.0000000");
+    EXPECT_EQ(note->text().toStdString(), "Answer \u2248 2.5223758e-3502");
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+// A count typed beyond the 32-bit range is an input error naming the field, in both modes;
+// before, 4294967297 trials were read as 1.
+TEST_F(MainFormTest, CountBeyondThirtyTwoBitsIsRefusedByName) {
+  auto *type = Find<QComboBox>("PDFType");
+  for (bool highPrecision : {false, true}) {
+    SCOPED_TRACE(highPrecision ? "high precision" : "classic");
+    messages.clear();
+    preferences.HighPrecision = highPrecision;
+    form->ApplyPreferences();
+    type->setFocus();
+    QTest::keyClick(type, Qt::Key_Home);
+    QTest::keyClick(type, Qt::Key_Down);
+    QTest::keyClick(type, Qt::Key_Down); // Binomial
+    ASSERT_EQ(form->State().Distribution, dkBinomial);
+    ChooseRange(rtEqual);
+    Type("Mean", "0.5");
+    Type("SDev", "4294967297");
+    Type("A", "1");
+    QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, TMessageKind::Error);
+    EXPECT_EQ(messages[0].text, "N is too large.");
+    EXPECT_EQ(AnswerText(), "");
+  }
+}
+
 // The window may be enlarged: the fields, the answer and the picture grow, the controls at
 // their right and below move with them, and the size is there again at the next start. At
 // the designed size every control stays where it was designed.
