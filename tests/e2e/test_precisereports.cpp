@@ -149,14 +149,15 @@ TEST_F(PreciseReportsTest, TablesFollowTheHighPrecisionPreference) {
 }
 
 // C(1547, 7) has 19 digits: the classic list shows 18 of them and a 0, the exact list all of
-// them.
+// them; the classic 57! is wrong in its 18th significant digit.
 TEST_F(PreciseReportsTest, ListsShowExactValuesInHighPrecision) {
   const QString binomial = QStringLiteral("&Binomial Coefficients");
+  const QString factorials = QStringLiteral("&Factorials");
   EXPECT_EQ(ListRow(binomial, "1547", 7), QStringLiteral("7|4150476747189225670"));
+  EXPECT_EQ(ListRow(factorials, "60", 57), QStringLiteral("57|4.05269195048772167E76"));
   SetHighPrecision(true);
   EXPECT_EQ(ListRow(binomial, "1547", 7), QStringLiteral("7|4150476747189225674"));
-  EXPECT_EQ(ListRow(QStringLiteral("&Factorials"), "1547", 1547),
-            QStringLiteral("1547|1.91341984560442984E4264"));
+  EXPECT_EQ(ListRow(factorials, "60", 57), QStringLiteral("57|4.05269195048772168E76"));
 }
 
 } // namespace
