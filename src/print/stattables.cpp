@@ -95,8 +95,7 @@ void PrintNormalRows(TReportCanvas &report, bool highPrecision) {
     report.SetBold(false);
     for (int j = 0; j <= 9; ++j) {
       const long double x = i / 10.0L + j / 100.0L;
-      const long double area =
-          normal ? normal->Between(0, x) : NormalProbability(0, 1, x) - 0.5L;
+      const long double area = normal ? normal->Between(0, x) : NormalProbability(0, 1, x) - 0.5L;
       report.PrintTab(Text(RealToFixedText(area, 5)));
     }
     report.NewLine();
@@ -107,10 +106,13 @@ void PrintNormalRows(TReportCanvas &report, bool highPrecision) {
   }
 }
 
+// The high-precision t with P(T > t) = p, solved on the upper tail itself.
+long double HighPrecisionUpperT(int df, long double p) {
+  return hp::StudentT(df)->UpperQuantile(p);
+}
+
 void PrintCriticalTRows(TReportCanvas &report, bool highPrecision) {
-  TCriticalTValues values(highPrecision ? TCriticalTQuantile([](int df, long double p) {
-    return hp::StudentT(df)->UpperQuantile(p);
-  })
+  TCriticalTValues values(highPrecision ? TCriticalTQuantile(HighPrecisionUpperT)
                                         : TCriticalTQuantile());
   PrintCriticalTTableHeader(report, highPrecision);
   for (int df = 1; df <= CriticalTRows; ++df) {
@@ -140,8 +142,7 @@ void PrintCriticalTTableHeader(TReportCanvas &report, bool highPrecision) {
   PrintPageFrame(report, QStringLiteral("Critical t (Student t)"));
   PrintTitleLines(report,
                   QStringLiteral("Value such that Area Under Curve between value and Infinity is"),
-                  QStringLiteral("the subscript of t for given Degrees of Freedom"),
-                  highPrecision);
+                  QStringLiteral("the subscript of t for given Degrees of Freedom"), highPrecision);
   SetTableColumns(report);
   StartHeadingRow(report, QStringLiteral("D.F."));
   for (const long double p : CriticalTProbabilities) {

@@ -139,9 +139,9 @@ TEST_F(CliReport, HighPrecisionTablesAndExactLists) {
     const std::regex row(std::string("\n\\s*") + c.Index + "\\s+" + c.Value + "\\s*\n");
     EXPECT_TRUE(std::regex_search(text, row)) << c.Options;
   }
-  EXPECT_EQ(RunTool(Words("report t --high-precision --n 5 --pdf " + (dir / "x.pdf").string()))
-                .Status,
-            2);
+  EXPECT_EQ(
+      RunTool(Words("report t --high-precision --n 5 --pdf " + (dir / "x.pdf").string())).Status,
+      2);
 }
 
 // The answer report of the analysis the options describe, calculated first.

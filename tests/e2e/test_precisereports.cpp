@@ -54,13 +54,12 @@ protected:
     };
     TModalDriver driver(30000);
     driver
-        .Then<TKVTRPSetupForm>("setup",
-                               [](TKVTRPSetupForm &setup) {
-                                 QTest::mouseClick(setup.findChild<QRadioButton *>("PreviewRB"),
-                                                   Qt::LeftButton);
-                                 QTest::mouseClick(setup.findChild<QPushButton *>("OKBtn"),
-                                                   Qt::LeftButton);
-                               })
+        .Then<TKVTRPSetupForm>(
+            "setup",
+            [](TKVTRPSetupForm &setup) {
+              QTest::mouseClick(setup.findChild<QRadioButton *>("PreviewRB"), Qt::LeftButton);
+              QTest::mouseClick(setup.findChild<QPushButton *>("OKBtn"), Qt::LeftButton);
+            })
         .Then<TKVTRPPreviewForm>("preview", [](TKVTRPPreviewForm &preview) {
           QTest::mouseClick(preview.findChild<QWidget *>("SBDone"), Qt::LeftButton);
         });
@@ -129,12 +128,11 @@ TEST_F(PreciseReportsTest, TablesFollowTheHighPrecisionPreference) {
   const QString normalTable = QStringLiteral("Standard &Normal");
   struct Case {
     bool HighPrecision;
-    const char *T284; // 284 degrees of freedom, under t 0.050
+    const char *T284;      // 284 degrees of freedom, under t 0.050
     const char *Normal136; // x = 1.36
   };
-  const Case cases[] = {{false, "1.65043", "0.41308"},
-                        {true, "1.65024", "0.41309"},
-                        {false, "1.65043", "0.41308"}};
+  const Case cases[] = {
+      {false, "1.65043", "0.41308"}, {true, "1.65024", "0.41309"}, {false, "1.65043", "0.41308"}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.HighPrecision ? "high precision" : "classic");
     SetHighPrecision(c.HighPrecision);

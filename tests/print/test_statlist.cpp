@@ -152,8 +152,8 @@ TEST(StatListRows, ExactRowsUseTheLocalesDecimalSeparator) {
     const auto classic = BuildStatList(lkFactorials, 25);
     const auto exact = BuildStatList(lkFactorials, 25, true);
     EXPECT_EQ(exact[21], classic[21]) << test::SetName(set);
-    EXPECT_EQ(exact[21], set == test::PointComma ? "21|5.109094217170944E19"
-                                                 : "21|5,109094217170944E19");
+    EXPECT_EQ(exact[21],
+              set == test::PointComma ? "21|5.109094217170944E19" : "21|5,109094217170944E19");
   }
 }
 

@@ -1,9 +1,10 @@
 // The values of the printed critical t table: for each degrees-of-freedom count from 1 to
 // CriticalTRows, the t exceeded with each of CriticalTProbabilities, as the text printed in
 // its cell: by default the classic two-tailed t quantile at twice the probability, or the
-// value of a quantile function the caller gives (the high-precision one, say). The rows are computed on several threads at once; the layout asks
-// for them one at a time, in order. Pure C++: the table's print handler lays out its pages
-// from these rows, and the threads can be checked on their own.
+// value of a quantile function the caller gives (the high-precision one, say). The rows are
+// computed on several threads at once; the layout asks for them one at a time, in order. Pure C++:
+// the table's print handler lays out its pages from these rows, and the threads can be checked on
+// their own.
 #pragma once
 
 #include "core/stats/gammabeta.h" // CriticalTProbabilities

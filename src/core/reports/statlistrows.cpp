@@ -81,7 +81,8 @@ std::string ExactText(const TBigInt &v, TPowersOfTen &tens) {
     return v.str();
   // The number of digits: 10^(digits - 1) <= v < 10^digits, from the bit length first.
   const std::size_t bits = boost::multiprecision::msb(v) + 1;
-  std::size_t digits = static_cast<std::size_t>(static_cast<double>(bits - 1) * 0.30102999566398120);
+  std::size_t digits =
+      static_cast<std::size_t>(static_cast<double>(bits - 1) * 0.30102999566398120);
   while (v >= tens[digits])
     ++digits;
   while (digits > 1 && v < tens[digits - 1])

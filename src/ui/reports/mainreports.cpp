@@ -20,8 +20,7 @@ void PrintNormal(QWidget *owner, bool highPrecision) {
 }
 
 void PrintCriticalT(QWidget *owner, bool highPrecision) {
-  RunReport(QString::fromLatin1(CriticalTTableTitle), CriticalTTableHandler(highPrecision),
-            owner);
+  RunReport(QString::fromLatin1(CriticalTTableTitle), CriticalTTableHandler(highPrecision), owner);
 }
 
 } // namespace vezaza
