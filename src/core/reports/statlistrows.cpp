@@ -87,8 +87,9 @@ std::string ExactText(const TBigInt &v, TPowersOfTen &tens) {
     ++digits;
   while (digits > 1 && v < tens[digits - 1])
     --digits;
-  // The leading significantDigits + 1 digits; the last of them decides the rounding (the
-  // digits after it can only make a half more than a half, never less).
+  // The leading significantDigits + 1 digits. The last of them decides the rounding: the
+  // digits after it only tell a half from more than a half, and both round up, as halves do
+  // in the classic rows.
   const TBigInt leading = v / tens[digits - (significantDigits + 1)];
   std::uint64_t mantissa = static_cast<std::uint64_t>(leading / 10);
   if (static_cast<unsigned>(leading % 10) >= 5)
