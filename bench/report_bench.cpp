@@ -1,5 +1,6 @@
 // The printed tables and lists from their print handlers to held pages (GenerateReport, as a
-// report run lays them out), and the first preview page painted at screen resolution into an
+// report run lays them out), classic and high precision (the tables from the high-precision
+// functions, the lists exact), and the first preview page painted at screen resolution into an
 // image, on the system locale's default paper. Needs a QGuiApplication for the fonts; without
 // a display it draws on the offscreen platform.
 #include "benchmain.h"
@@ -69,31 +70,36 @@ void Table(const std::string &name, const TPrintHandler &handler) {
 }
 
 // A list at N = 1547: its rows built as the list window builds them, the rows to held pages,
-// and both together.
-void List(const std::string &name, int kind) {
+// and both together; exact, the names end in "-exact".
+void List(const std::string &name, int kind, bool exact) {
   constexpr int n = MaxListN;
   const QString caption = QString::fromStdString(ListCaption(kind, n));
-  Add(name + "(1547)/rows", [=](benchmark::State &s) {
+  const std::string head = name + (exact ? "-exact" : "") + "(1547)";
+  Add(head + "/rows", [=](benchmark::State &s) {
     for (auto _ : s)
-      benchmark::DoNotOptimize(BuildStatList(kind, n).data());
+      benchmark::DoNotOptimize(BuildStatList(kind, n, exact).data());
   })->Unit(benchmark::kMillisecond);
-  Add(name + "(1547)/pages", [=](benchmark::State &s) {
-    const auto rows = BuildStatList(kind, n);
+  Add(head + "/pages", [=](benchmark::State &s) {
+    const auto rows = BuildStatList(kind, n, exact);
     ToPages(s, [&](TReportCanvas &report) { PrintList(report, caption, kind, rows); });
   })->Unit(benchmark::kMillisecond);
-  Add(name + "(1547)/rows+pages", [=](benchmark::State &s) {
+  Add(head + "/rows+pages", [=](benchmark::State &s) {
     ToPages(s, [&](TReportCanvas &report) {
-      PrintList(report, caption, kind, BuildStatList(kind, n));
+      PrintList(report, caption, kind, BuildStatList(kind, n, exact));
     });
   })->Unit(benchmark::kMillisecond);
 }
 
 [[maybe_unused]] const bool registered = [] {
   Table("CriticalTTable", PrintCriticalTTable);
+  Table("CriticalTTable-hp", CriticalTTableHandler(true));
   Table("NormalTable", PrintNormalTable);
-  List("BinomialCoefficients", lkBinomialCoefficients);
-  List("Factorials", lkFactorials);
-  List("Permutations", lkPermutations);
+  Table("NormalTable-hp", NormalTableHandler(true));
+  for (const bool exact : {false, true}) {
+    List("BinomialCoefficients", lkBinomialCoefficients, exact);
+    List("Factorials", lkFactorials, exact);
+    List("Permutations", lkPermutations, exact);
+  }
   return true;
 }();
 

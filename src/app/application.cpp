@@ -56,12 +56,20 @@ TMainWindowCommands MainWindowCommandsFor(TPreferenceSet &preferences) {
     return ShowCalculator(caption, value);
   };
   commands.ShowPreferences = [&preferences] { ShowPreferencesDialog(preferences); };
-  commands.ShowList = [](int listKind, int n) { ShowStatList(listKind, n); };
+  // With the high-precision preference the tables come from the high-precision functions and
+  // the lists hold the exact values.
+  commands.ShowList = [&preferences](int listKind, int n) {
+    ShowStatList(listKind, n, preferences.HighPrecision);
+  };
   commands.PrintAnswer = [](const AnalysisState &state, QWidget *owner) {
     PrintAnswer(state, owner);
   };
-  commands.PrintNormalTable = [](QWidget *owner) { PrintNormal(owner); };
-  commands.PrintCriticalTTable = [](QWidget *owner) { PrintCriticalT(owner); };
+  commands.PrintNormalTable = [&preferences](QWidget *owner) {
+    PrintNormal(owner, preferences.HighPrecision);
+  };
+  commands.PrintCriticalTTable = [&preferences](QWidget *owner) {
+    PrintCriticalT(owner, preferences.HighPrecision);
+  };
   commands.ShowAbout = [] { ShowAboutBox(); };
   commands.ShowTextFile = [](const std::string &file, const std::string &caption) {
     ShowTextFile(file, caption);

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -24,14 +25,15 @@ namespace vezaza::cli {
 namespace {
 
 const std::string ReportUsage =
-    std::string("vezaza-calc report normal|t --pdf FILE\n"
+    std::string("vezaza-calc report normal|t [--high-precision] --pdf FILE\n"
                 "vezaza-calc report answer --pdf FILE ") +
     CalcOptionsUsage +
     "\n"
-    "vezaza-calc report binomial|factorials|permutations --n N --pdf FILE\n"
+    "vezaza-calc report binomial|factorials|permutations --n N [--high-precision] --pdf FILE\n"
     "  normal: the standard normal table; t: the critical values of Student's t;\n"
     "  answer: the answer report of the analysis the options describe (as calc takes them);\n"
     "  binomial, factorials, permutations: the list for 0..N (N from 0 to 1547);\n"
+    "  --high-precision: the tables from the high-precision functions, the lists exact;\n"
     "  --pdf - writes the PDF to standard output";
 
 // A report the tool can write: the name on the command line, the report's title, and its
@@ -43,12 +45,21 @@ struct TReportKind {
   std::function<std::optional<TPrintHandler>(const std::vector<std::string> &options)> MakeHandler;
 };
 
-// A report that takes no options.
-std::optional<TPrintHandler> Fixed(const std::vector<std::string> &options,
-                                   const TPrintHandler &handler) {
+// Takes every "--high-precision" out of the options; true when there was one.
+bool TakeHighPrecision(std::vector<std::string> &options) {
+  const auto kept = std::remove(options.begin(), options.end(), std::string("--high-precision"));
+  const bool taken = kept != options.end();
+  options.erase(kept, options.end());
+  return taken;
+}
+
+// A table: it takes no options but --high-precision.
+std::optional<TPrintHandler> Table(std::vector<std::string> options,
+                                   TPrintHandler (*makeHandler)(bool highPrecision)) {
+  const bool highPrecision = TakeHighPrecision(options);
   if (!options.empty())
     throw UsageError{"unexpected argument '" + options.front() + "'"};
-  return handler;
+  return makeHandler(highPrecision);
 }
 
 // Calculates first, as the main window's Print Answer does; no report when it fails.
@@ -61,13 +72,15 @@ std::optional<TPrintHandler> AnswerHandler(const std::vector<std::string> &optio
   return [state](TReportCanvas &report) { PrintAnswerReport(report, *state); };
 }
 
-std::optional<TPrintHandler> ListHandler(TListKind kind, const std::vector<std::string> &options) {
+// With --high-precision the list holds the exact values.
+std::optional<TPrintHandler> ListHandler(TListKind kind, std::vector<std::string> options) {
+  const bool exact = TakeHighPrecision(options);
   if (options.size() != 2 || options[0] != "--n")
     throw UsageError{"the list reports take --n N"};
   const std::optional<int> n = ReadListN(options[1]);
   if (!n)
     return std::nullopt;
-  auto rows = std::make_shared<std::vector<std::string>>(BuildStatList(kind, *n));
+  auto rows = std::make_shared<std::vector<std::string>>(BuildStatList(kind, *n, exact));
   const QString heading = QString::fromStdString(ListCaption(kind, *n));
   return [=](TReportCanvas &report) { PrintList(report, heading, kind, *rows); };
 }
@@ -75,9 +88,9 @@ std::optional<TPrintHandler> ListHandler(TListKind kind, const std::vector<std::
 const std::vector<TReportKind> &ReportKinds() {
   static const std::vector<TReportKind> kinds = {
       {"normal", QString::fromLatin1(NormalTableTitle),
-       [](auto &options) { return Fixed(options, PrintNormalTable); }},
+       [](auto &options) { return Table(options, NormalTableHandler); }},
       {"t", QString::fromLatin1(CriticalTTableTitle),
-       [](auto &options) { return Fixed(options, PrintCriticalTTable); }},
+       [](auto &options) { return Table(options, CriticalTTableHandler); }},
       {"answer", QString::fromLatin1(AnswerReportTitle), AnswerHandler},
       {"binomial", QString::fromStdString(ListReportTitle(lkBinomialCoefficients)),
        [](auto &options) { return ListHandler(lkBinomialCoefficients, options); }},

@@ -1,11 +1,13 @@
 #include "print/stattables.h"
 
+#include "core/analysis/highprecision.h"
 #include "core/numtext/numtext.h"
 #include "core/reports/criticaltvalues.h"
 #include "core/stats/normal.h"
 #include "print/pageframe.h"
 
 #include <exception>
+#include <memory>
 
 namespace vezaza {
 
@@ -20,8 +22,9 @@ QString Text(const std::string &s) {
 }
 
 // The two centred title lines under the page heading, centred on the sheet (not on the
-// writing area), then a blank line.
-void PrintTitleLines(TReportCanvas &report, const QString &first, const QString &second) {
+// writing area), under them the note of a high-precision table, then a blank line.
+void PrintTitleLines(TReportCanvas &report, const QString &first, const QString &second,
+                     bool highPrecision) {
   report.SetFont(QStringLiteral("Arial"), 10);
   report.SetBold(true);
   report.PrintCentred(first, report.PageWidth() / 2);
@@ -29,6 +32,12 @@ void PrintTitleLines(TReportCanvas &report, const QString &first, const QString 
   report.PrintCentred(second, report.PageWidth() / 2);
   report.NewLine();
   report.SetBold(false);
+  if (highPrecision) {
+    report.SetItalic(true);
+    report.PrintCentred(QString::fromLatin1(HighPrecisionTableNote), report.PageWidth() / 2);
+    report.NewLine();
+    report.SetItalic(false);
+  }
   report.NewLine();
 }
 
@@ -62,10 +71,10 @@ void EndHeadingRow(TReportCanvas &report) {
 
 } // namespace
 
-void PrintNormalTableHeader(TReportCanvas &report) {
+void PrintNormalTableHeader(TReportCanvas &report, bool highPrecision) {
   PrintPageFrame(report, QStringLiteral("Standard Normal Distribution"));
   PrintTitleLines(report, QStringLiteral("Area Under Curve between 0 and X"),
-                  QStringLiteral("Mean = 0, Standard Deviation = 1"));
+                  QStringLiteral("Mean = 0, Standard Deviation = 1"), highPrecision);
   SetTableColumns(report);
   StartHeadingRow(report, QStringLiteral("x"));
   for (int j = 0; j <= 9; ++j)
@@ -73,43 +82,39 @@ void PrintNormalTableHeader(TReportCanvas &report) {
   EndHeadingRow(report);
 }
 
-void PrintNormalTable(TReportCanvas &report) {
-  PrintNormalTableHeader(report);
+namespace {
+
+void PrintNormalRows(TReportCanvas &report, bool highPrecision) {
+  PrintNormalTableHeader(report, highPrecision);
+  // P(0 < X <= x) at high precision is the difference of two lower tails below the median,
+  // taken from erf without the cancellation of P(X <= x) - 1/2.
+  const std::unique_ptr<hp::TContinuous> normal = highPrecision ? hp::Normal(0, 1) : nullptr;
   for (int i = 0; i < normalRows; ++i) {
     report.SetBold(true);
     report.PrintTab(Text(RealToFixedText(i / 10.0L, 1)));
     report.SetBold(false);
     for (int j = 0; j <= 9; ++j) {
       const long double x = i / 10.0L + j / 100.0L;
-      report.PrintTab(Text(RealToFixedText(NormalProbability(0, 1, x) - 0.5L, 5)));
+      const long double area = normal ? normal->Between(0, x) : NormalProbability(0, 1, x) - 0.5L;
+      report.PrintTab(Text(RealToFixedText(area, 5)));
     }
     report.NewLine();
     if (i + 1 < normalRows && report.LinesLeft() < linesForAnotherRow) {
       report.NewPage();
-      PrintNormalTableHeader(report);
+      PrintNormalTableHeader(report, highPrecision);
     }
   }
 }
 
-void PrintCriticalTTableHeader(TReportCanvas &report) {
-  PrintPageFrame(report, QStringLiteral("Critical t (Student t)"));
-  PrintTitleLines(report,
-                  QStringLiteral("Value such that Area Under Curve between value and Infinity is"),
-                  QStringLiteral("the subscript of t for given Degrees of Freedom"));
-  SetTableColumns(report);
-  StartHeadingRow(report, QStringLiteral("D.F."));
-  for (const long double p : CriticalTProbabilities) {
-    report.Print(QStringLiteral("\tt"));
-    report.SetSubscript(true);
-    report.Print(Text(RealToFixedText(p, 3)));
-    report.SetSubscript(false);
-  }
-  EndHeadingRow(report);
+// The high-precision t with P(T > t) = p, solved on the upper tail itself.
+long double HighPrecisionUpperT(int df, long double p) {
+  return hp::StudentT(df)->UpperQuantile(p);
 }
 
-void PrintCriticalTTable(TReportCanvas &report) {
-  TCriticalTValues values;
-  PrintCriticalTTableHeader(report);
+void PrintCriticalTRows(TReportCanvas &report, bool highPrecision) {
+  TCriticalTValues values(highPrecision ? TCriticalTQuantile(HighPrecisionUpperT)
+                                        : TCriticalTQuantile());
+  PrintCriticalTTableHeader(report, highPrecision);
   for (int df = 1; df <= CriticalTRows; ++df) {
     report.SetBold(true);
     report.PrintTab(Text(IntegerToText(df)));
@@ -122,9 +127,43 @@ void PrintCriticalTTable(TReportCanvas &report) {
     report.NewLine();
     if (df < CriticalTRows && report.LinesLeft() < linesForAnotherRow) {
       report.NewPage();
-      PrintCriticalTTableHeader(report);
+      PrintCriticalTTableHeader(report, highPrecision);
     }
   }
+}
+
+} // namespace
+
+void PrintNormalTable(TReportCanvas &report) {
+  PrintNormalRows(report, false);
+}
+
+void PrintCriticalTTableHeader(TReportCanvas &report, bool highPrecision) {
+  PrintPageFrame(report, QStringLiteral("Critical t (Student t)"));
+  PrintTitleLines(report,
+                  QStringLiteral("Value such that Area Under Curve between value and Infinity is"),
+                  QStringLiteral("the subscript of t for given Degrees of Freedom"), highPrecision);
+  SetTableColumns(report);
+  StartHeadingRow(report, QStringLiteral("D.F."));
+  for (const long double p : CriticalTProbabilities) {
+    report.Print(QStringLiteral("\tt"));
+    report.SetSubscript(true);
+    report.Print(Text(RealToFixedText(p, 3)));
+    report.SetSubscript(false);
+  }
+  EndHeadingRow(report);
+}
+
+void PrintCriticalTTable(TReportCanvas &report) {
+  PrintCriticalTRows(report, false);
+}
+
+TPrintHandler NormalTableHandler(bool highPrecision) {
+  return [highPrecision](TReportCanvas &report) { PrintNormalRows(report, highPrecision); };
+}
+
+TPrintHandler CriticalTTableHandler(bool highPrecision) {
+  return [highPrecision](TReportCanvas &report) { PrintCriticalTRows(report, highPrecision); };
 }
 
 } // namespace vezaza

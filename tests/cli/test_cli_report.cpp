@@ -96,6 +96,53 @@ TEST_F(CliReport, NormalTableShowsTheAreaAtOnePointNineSix) {
   EXPECT_EQ(rows[40][0], "4.0");
 }
 
+// --high-precision: the tables from the high-precision functions, saying so under their
+// titles, and the lists exact; without it the classic digits, some wrong in the last place.
+TEST_F(CliReport, HighPrecisionTablesAndExactLists) {
+  const std::string note = "Computed in high precision";
+  struct Case {
+    std::string Kind, Options, Side;
+    std::size_t Row, Column;
+    const char *Value;
+    bool Note;
+  };
+  const Case cases[] = {
+      {"t", "", "\\d+", 283, 4, "1.65043", false}, // 284 df, t 0.050
+      {"t", "--high-precision", "\\d+", 283, 4, "1.65024", true},
+      {"normal", "", "\\d\\.\\d", 13, 7, "0.41308", false}, // x = 1.36
+      {"normal", "--high-precision", "\\d\\.\\d", 13, 7, "0.41309", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Kind + " " + c.Options);
+    const std::string text = Report(c.Kind, c.Options);
+    const auto rows = DataRows(text, c.Side.c_str());
+    ASSERT_GT(rows.size(), c.Row);
+    EXPECT_EQ(rows[c.Row][c.Column], c.Value);
+    // The note on every page, or on none.
+    long notes = 0;
+    for (std::size_t at = text.find(note); at != std::string::npos; at = text.find(note, at + 1))
+      ++notes;
+    EXPECT_EQ(notes, c.Note ? std::count(text.begin(), text.end(), '\f') : 0);
+  }
+  struct ListCase {
+    const char *Options, *Index, *Value;
+  };
+  const ListCase lists[] = {
+      {"binomial --n 1547", "7", "4150476747189225670"},
+      {"binomial --n 1547 --high-precision", "7", "4150476747189225674"},
+      {"factorials --high-precision --n 60", "57", "4\\.05269195048772168E76"},
+  };
+  for (const ListCase &c : lists) {
+    const std::vector<std::string> words = Words(c.Options);
+    const std::string text = Report(words[0], std::string(c.Options).substr(words[0].size()));
+    const std::regex row(std::string("\n\\s*") + c.Index + "\\s+" + c.Value + "\\s*\n");
+    EXPECT_TRUE(std::regex_search(text, row)) << c.Options;
+  }
+  EXPECT_EQ(
+      RunTool(Words("report t --high-precision --n 5 --pdf " + (dir / "x.pdf").string())).Status,
+      2);
+}
+
 // The answer report of the analysis the options describe, calculated first.
 TEST_F(CliReport, AnswerReportOfAnInverseFProblem) {
   const std::string text = Report("answer", "--dist 10 --range 5 --fix B --mean 3 --sdev 10 "

@@ -1,9 +1,13 @@
-// The combinatorial lists: their rows for N = 0, 5, 25 and 1547, their captions, titles and
-// column heads, and the print handler's columns, page breaks and header repeats.
+// The combinatorial lists: their rows for N = 0, 5, 25 and 1547, classic and exact, their
+// captions, titles and column heads, and the print handler's columns, page breaks and header
+// repeats.
+#include "harness/separators.h"
 #include "print/pageframe.h"
 #include "print/reporttestutil.h"
 #include "print/repsys.h"
 #include "print/statlist.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -65,6 +69,92 @@ TEST(StatListRows, LargestN) {
   EXPECT_EQ(nFactorial, "1.91341984560442984E4264");
   EXPECT_EQ(permutations[1547].substr(5), nFactorial);
   EXPECT_EQ(permutations[1546].substr(5), nFactorial);
+}
+
+using TBigInt = boost::multiprecision::cpp_int;
+
+// The exact list's text of a whole number, from its full decimal digits: all of them up to 19,
+// else the first 18 rounded on the 19th (the digits after it only ever add to a half), in the
+// classic rows' scientific form.
+std::string ExactText(const TBigInt &v) {
+  const std::string digits = v.str();
+  if (digits.size() <= 19)
+    return digits;
+  std::string kept = digits.substr(0, 18);
+  std::size_t exponent = digits.size() - 1;
+  if (digits[18] >= '5') {
+    int i = 17;
+    for (; i >= 0 && kept[i] == '9'; --i)
+      kept[i] = '0';
+    if (i < 0) {
+      kept.insert(kept.begin(), '1');
+      ++exponent;
+    } else {
+      ++kept[i];
+    }
+  }
+  kept.erase(kept.find_last_not_of('0') + 1);
+  std::string text(1, kept[0]);
+  if (kept.size() > 1)
+    text += FormatSettings().DecimalSeparator + kept.substr(1);
+  return text + "E" + std::to_string(exponent);
+}
+
+// The exact lists against whole numbers made another way: C(N, i) = N! / (i! (N - i)!) and
+// P(N, i) = N! / (N - i)! from the factorials, every row of every kind for several N.
+TEST(StatListRows, ExactListsHoldTheWholeNumbersCorrectlyRounded) {
+  std::vector<TBigInt> factorial{1};
+  for (unsigned i = 1; i <= 1547; ++i)
+    factorial.push_back(factorial.back() * i);
+  for (const int n : {0, 1, 5, 21, 25, 150, 1547}) {
+    const auto binomial = BuildStatList(lkBinomialCoefficients, n, true);
+    const auto factorials = BuildStatList(lkFactorials, n, true);
+    const auto permutations = BuildStatList(lkPermutations, n, true);
+    ASSERT_EQ(binomial.size(), static_cast<std::size_t>(n) + 1);
+    ASSERT_EQ(factorials.size(), binomial.size());
+    ASSERT_EQ(permutations.size(), binomial.size());
+    for (int i = 0; i <= n; ++i) {
+      const std::string head = std::to_string(i) + "|";
+      ASSERT_EQ(binomial[i], head + ExactText(factorial[n] / (factorial[i] * factorial[n - i])))
+          << "C(" << n << ", " << i << ")";
+      ASSERT_EQ(factorials[i], head + ExactText(factorial[i])) << i << "!";
+      ASSERT_EQ(permutations[i], head + ExactText(factorial[n] / factorial[n - i]))
+          << "P(" << n << ", " << i << ")";
+    }
+  }
+  EXPECT_TRUE(BuildStatList(lkFactorials, -1, true).empty());
+}
+
+// Rows whose classic value is wrong in its last shown digit: the exact list has the true
+// digits, the classic one keeps its own.
+TEST(StatListRows, ExactRowsWhereTheClassicDigitsAreWrong) {
+  struct Case {
+    int Kind, N, I;
+    const char *Classic, *Exact;
+  };
+  const Case cases[] = {
+      {lkBinomialCoefficients, 1547, 7, "4150476747189225670", "4150476747189225674"},
+      {lkBinomialCoefficients, 1547, 26, "1.69584170690624015E56", "1.69584170690624016E56"},
+      {lkFactorials, 1547, 57, "4.05269195048772167E76", "4.05269195048772168E76"},
+      {lkPermutations, 1547, 1545, "9.56709922802214921E4263", "9.56709922802214919E4263"},
+  };
+  for (const Case &c : cases) {
+    const std::string head = std::to_string(c.I) + "|";
+    EXPECT_EQ(BuildStatList(c.Kind, c.N)[c.I], head + c.Classic);
+    EXPECT_EQ(BuildStatList(c.Kind, c.N, true)[c.I], head + c.Exact);
+  }
+}
+
+// The exact rows write the decimal separator the classic rows do.
+TEST(StatListRows, ExactRowsUseTheLocalesDecimalSeparator) {
+  for (const test::TSeparatorSet set : {test::PointComma, test::CommaPoint}) {
+    test::TScopedSeparators separators(set);
+    const auto classic = BuildStatList(lkFactorials, 25);
+    const auto exact = BuildStatList(lkFactorials, 25, true);
+    EXPECT_EQ(exact[21], classic[21]) << test::SetName(set);
+    EXPECT_EQ(exact[21],
+              set == test::PointComma ? "21|5.109094217170944E19" : "21|5,109094217170944E19");
+  }
 }
 
 TEST(StatListRows, CaptionsTitlesAndHeads) {

@@ -1,6 +1,8 @@
 // The printed normal and critical t tables laid out on held pages: first and last rows, known
 // values, the column heads with their subscripts, and page breaks that repeat the full header
-// and never leave a heading row alone at the bottom of a page.
+// and never leave a heading row alone at the bottom of a page; in high precision every printed
+// value against the 50-digit truth.
+#include "core/analysis/test_highprecision_truth.h"
 #include "core/numtext/numtext.h"
 #include "core/stats/gammabeta.h"
 #include "print/pageframe.h"
@@ -221,4 +223,118 @@ TEST(CriticalTTable, CancelledPartWayLaysOutNothingMore) {
   } status;
   EXPECT_FALSE(GenerateReport(PrintCriticalTTable, a4, QStringLiteral("page %p"), &status));
   EXPECT_EQ(Lay(PrintCriticalTTable, a4).dataRows.size(), 300u);
+}
+
+namespace {
+
+namespace truth = vezaza::testing::truth;
+using truth::Big;
+
+// True when text, a number with five decimals, is value correctly rounded: value lies within
+// half a unit of its last place.
+bool RoundsTo(const QString &text, const Big &value) {
+  return abs(Big(text.toStdString()) - value) <= Big("0.000005");
+}
+
+// True when text, a number with five decimals, is the t with P(T > t) = p correctly rounded:
+// the upper tail falls from at least p to at most p across the half-unit around it.
+bool RoundsToUpperQuantile(const QString &text, const truth::TBigContinuous &t, const Big &p) {
+  const Big printed(text.toStdString()), half("0.000005");
+  return t.Upper(printed - half) >= p && t.Upper(printed + half) <= p;
+}
+
+// The column's probability as the decimal its head shows.
+Big DecimalProbability(long double p) {
+  return Big(RealToFixedText(p, 3));
+}
+
+} // namespace
+
+// The checks below can fail: they refuse the classic table's wrong last digits and take the
+// truth's.
+TEST(PreciseTables, TheTruthChecksRefuseWrongLastDigits) {
+  const truth::TBigContinuous t284 = truth::BigStudentT(284);
+  const Big p("0.05");
+  EXPECT_TRUE(RoundsToUpperQuantile("1.65024", t284, p));
+  for (const char *wrong : {"1.65043", "1.65023", "1.65025"})
+    EXPECT_FALSE(RoundsToUpperQuantile(wrong, t284, p)) << wrong;
+  const truth::TBigContinuous normal = truth::BigNormal(0, 1);
+  const Big area = normal.Lower(Big("1.36")) - Big("0.5");
+  EXPECT_TRUE(RoundsTo("0.41309", area));
+  EXPECT_FALSE(RoundsTo("0.41308", area));
+}
+
+// All 3000 printed critical values against the 50-digit truth, on the pages as laid out.
+TEST(PreciseTables, EveryCriticalTValueIsCorrectlyRounded) {
+  const TTable table = Lay(CriticalTTableHandler(true), a4);
+  ASSERT_EQ(table.dataRows.size(), 300u);
+  int wrong = 0;
+  for (int df = 1; df <= 300; ++df) {
+    const truth::TBigContinuous t = truth::BigStudentT(df);
+    const TRow &row = table.dataRows[df - 1];
+    ASSERT_EQ(row[0]->Text, QString::number(df));
+    for (int j = 0; j < 10; ++j) {
+      const Big p = DecimalProbability(CriticalTProbabilities[j]);
+      if (RoundsToUpperQuantile(row[j + 1]->Text, t, p))
+        continue;
+      ++wrong;
+      ADD_FAILURE() << "df " << df << ", P(T > t) = " << p << ": printed "
+                    << row[j + 1]->Text.toStdString() << ", truth "
+                    << truth::BigQuantile(t, p, true, row[j + 1]->Text.toDouble());
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(table.dataRows[283][4]->Text, "1.65024");
+}
+
+// All 410 printed areas P(0 < X < x) against the 50-digit truth.
+TEST(PreciseTables, EveryNormalAreaIsCorrectlyRounded) {
+  const TTable table = Lay(NormalTableHandler(true), a4);
+  ASSERT_EQ(table.dataRows.size(), 41u);
+  const truth::TBigContinuous normal = truth::BigNormal(0, 1);
+  for (int i = 0; i < 41; ++i)
+    for (int j = 0; j < 10; ++j) {
+      const Big x = Big(10 * i + j) / 100;
+      const Big area = normal.Lower(x) - Big("0.5");
+      EXPECT_TRUE(RoundsTo(table.dataRows[i][j + 1]->Text, area))
+          << "x = " << x << ": printed " << table.dataRows[i][j + 1]->Text.toStdString()
+          << ", truth " << area;
+    }
+  EXPECT_EQ(table.dataRows[13][7]->Text, "0.41309");
+}
+
+// A high-precision table has the classic one's pages, headers and side column, with a line
+// saying how it was made under the title lines of every page; the classic table has none.
+TEST(PreciseTables, HighPrecisionTablesSaySoOnEveryPage) {
+  const QString note = QString::fromLatin1(HighPrecisionTableNote);
+  struct Case {
+    TPrintHandler Classic, Precise;
+    QString Heading, Title, Side, Subtitle;
+  };
+  const Case cases[] = {
+      {PrintNormalTable, NormalTableHandler(true), "Standard Normal Distribution",
+       "Area Under Curve between 0 and X", "x", "Mean = 0, Standard Deviation = 1"},
+      {PrintCriticalTTable, CriticalTTableHandler(true), "Critical t (Student t)",
+       "Value such that Area Under Curve between value and Infinity is", "D.F.",
+       "the subscript of t for given Degrees of Freedom"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Heading.toStdString());
+    const TTable classic = Lay(c.Classic, a4), precise = Lay(c.Precise, a4);
+    ExpectEveryPageHeaded(precise, c.Heading, c.Title, c.Side);
+    ASSERT_EQ(precise.dataRows.size(), classic.dataRows.size());
+    for (std::size_t r = 0; r < precise.dataRows.size(); ++r)
+      EXPECT_EQ(precise.dataRows[r][0]->Text, classic.dataRows[r][0]->Text);
+    for (const TReportPage &page : classic.pages)
+      EXPECT_FALSE(FindText(page, note));
+    for (const TReportPage &page : precise.pages) {
+      const TTextItem *line = FindText(page, note);
+      ASSERT_TRUE(line);
+      const TTextItem *subtitle = FindText(page, c.Subtitle);
+      ASSERT_TRUE(subtitle);
+      EXPECT_GT(line->Baseline, subtitle->Baseline);
+      EXPECT_TRUE(line->Font.Italic);
+      EXPECT_NEAR(line->X + TextWidth(line->Font, line->Text) / 2, page.Width / 2, 1e-9);
+    }
+  }
 }

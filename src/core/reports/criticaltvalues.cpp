@@ -9,8 +9,13 @@ namespace vezaza {
 
 namespace {
 
-void FillCriticalRow(int df, TCriticalTRow &row) {
+void FillCriticalRow(int df, const TCriticalTQuantile &upperQuantile, TCriticalTRow &row) {
   try {
+    if (upperQuantile) {
+      for (const long double p : CriticalTProbabilities)
+        row.Cells[row.Count++] = RealToFixedText(upperQuantile(df, p), 5);
+      return;
+    }
     TStudentTQuantiles quantiles(df);
     // The t with P(T > t) = p is the two-tailed critical value at 2p.
     for (const long double p : CriticalTProbabilities) {
@@ -24,7 +29,8 @@ void FillCriticalRow(int df, TCriticalTRow &row) {
 
 } // namespace
 
-TCriticalTValues::TCriticalTValues(unsigned Threads) : done_(CriticalTRows) {
+TCriticalTValues::TCriticalTValues(unsigned Threads, TCriticalTQuantile upperQuantile)
+    : upperQuantile_(std::move(upperQuantile)), done_(CriticalTRows) {
   const unsigned threads = std::max(1u, Threads);
   try {
     while (helpers_.size() + 1 < threads)
@@ -52,7 +58,7 @@ bool TCriticalTValues::TakeAndFill() {
   const int r = next_++;
   if (r >= CriticalTRows)
     return false;
-  FillCriticalRow(r + 1, rows_[r]);
+  FillCriticalRow(r + 1, upperQuantile_, rows_[r]);
   {
     std::lock_guard lock(mutex_);
     done_[r] = true;

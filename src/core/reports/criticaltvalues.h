@@ -1,8 +1,10 @@
 // The values of the printed critical t table: for each degrees-of-freedom count from 1 to
-// CriticalTRows, the two-tailed t quantile at twice each of CriticalTProbabilities, as the
-// text printed in its cell. The rows are computed on several threads at once; the layout asks
-// for them one at a time, in order. Pure C++: the table's print handler lays out its pages
-// from these rows, and the threads can be checked on their own.
+// CriticalTRows, the t exceeded with each of CriticalTProbabilities, as the text printed in
+// its cell: by default the classic two-tailed t quantile at twice the probability, or the
+// value of a quantile function the caller gives (the high-precision one, say). The rows are
+// computed on several threads at once; the layout asks for them one at a time, in order. Pure C++:
+// the table's print handler lays out its pages from these rows, and the threads can be checked on
+// their own.
 #pragma once
 
 #include "core/stats/gammabeta.h" // CriticalTProbabilities
@@ -12,15 +14,21 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vezaza {
 
 // Degrees of freedom 1 to 300 down the side of the table.
 inline constexpr int CriticalTRows = 300;
+
+// The t with P(T > t) = p for Student's t with df degrees of freedom. Called on several
+// threads at once.
+using TCriticalTQuantile = std::function<long double(int df, long double p)>;
 
 // The texts of the critical values of one row of the t table, or of as many as were found
 // before the first that ended in an error, and that error.
@@ -39,10 +47,12 @@ struct TCriticalTRow {
 // printed.
 class TCriticalTValues {
 public:
-  // One thread for each core of the machine, the caller's included.
-  TCriticalTValues() : TCriticalTValues(std::thread::hardware_concurrency()) {}
+  // One thread for each core of the machine, the caller's included. The cells come from
+  // upperQuantile, rounded to 5 decimals, or from the classic search when it is empty.
+  explicit TCriticalTValues(TCriticalTQuantile upperQuantile = {})
+      : TCriticalTValues(std::thread::hardware_concurrency(), std::move(upperQuantile)) {}
   // Threads threads in all, the caller's included (at least the caller's).
-  explicit TCriticalTValues(unsigned Threads);
+  explicit TCriticalTValues(unsigned Threads, TCriticalTQuantile upperQuantile = {});
 
   // When the layout stops early (a cancelled report), the helpers finish the rows they hold
   // and take no more.
@@ -55,6 +65,7 @@ private:
   // Computes the next row nobody has taken; false when every row is taken.
   bool TakeAndFill();
 
+  const TCriticalTQuantile upperQuantile_;
   std::array<TCriticalTRow, CriticalTRows> rows_;
   std::vector<std::atomic<bool>> done_;
   std::atomic<int> next_ = 0;

@@ -19,8 +19,11 @@ inline constexpr const char *ListLimitWarning = "VEZAZA can only handles values 
 // Row i: IntegerToText(i) + "|" + the value with no decimals (scientific notation above 18
 // digits; the empty text when the value cannot be written).
 std::string StatListRow(int kind, int n, int i);
-// Rows 0 .. n; none when n < 0.
-std::vector<std::string> BuildStatList(int kind, int n);
+// Rows 0 .. n; none when n < 0. With exact, every value is the exact whole number (computed
+// with integers of unlimited size), written in full up to 19 digits, and beyond that in the
+// same scientific form as the classic rows with its 18 significant digits correctly rounded
+// (halves up): exact rows never show a digit the true value does not have.
+std::vector<std::string> BuildStatList(int kind, int n, bool exact = false);
 
 // The rows as tab-separated lines "i<TAB>value", each ended by a line feed, for the clipboard.
 // A row without "|" gives its whole text and an empty value.

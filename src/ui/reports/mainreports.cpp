@@ -15,12 +15,12 @@ void PrintAnswer(const AnalysisState &state, QWidget *owner) {
       [&state](TReportCanvas &report) { PrintAnswerReport(report, state); }, owner);
 }
 
-void PrintNormal(QWidget *owner) {
-  RunReport(QString::fromLatin1(NormalTableTitle), PrintNormalTable, owner);
+void PrintNormal(QWidget *owner, bool highPrecision) {
+  RunReport(QString::fromLatin1(NormalTableTitle), NormalTableHandler(highPrecision), owner);
 }
 
-void PrintCriticalT(QWidget *owner) {
-  RunReport(QString::fromLatin1(CriticalTTableTitle), PrintCriticalTTable, owner);
+void PrintCriticalT(QWidget *owner, bool highPrecision) {
+  RunReport(QString::fromLatin1(CriticalTTableTitle), CriticalTTableHandler(highPrecision), owner);
 }
 
 } // namespace vezaza

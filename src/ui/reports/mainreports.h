@@ -11,9 +11,10 @@ class AnalysisState;
 // "PDF Details": the answer report of the analysis as the window shows it (the caller has
 // calculated first).
 void PrintAnswer(const AnalysisState &state, QWidget *owner);
-// "Normal Table": the standard normal table.
-void PrintNormal(QWidget *owner);
-// "Critical t Table": the critical values of Student's t.
-void PrintCriticalT(QWidget *owner);
+// "Normal Table": the standard normal table, from the high-precision functions when
+// highPrecision (the preference) is on.
+void PrintNormal(QWidget *owner, bool highPrecision = false);
+// "Critical t Table": the critical values of Student's t, likewise.
+void PrintCriticalT(QWidget *owner, bool highPrecision = false);
 
 } // namespace vezaza

@@ -268,8 +268,9 @@ BuildUnderWaitWindow(const std::function<std::vector<std::string>()> &build) {
   return rows;
 }
 
-void ShowStatList(int listKind, int n) {
-  std::vector<std::string> rows = BuildUnderWaitWindow([&] { return BuildStatList(listKind, n); });
+void ShowStatList(int listKind, int n, bool exact) {
+  std::vector<std::string> rows =
+      BuildUnderWaitWindow([&] { return BuildStatList(listKind, n, exact); });
   TStatListForm form(static_cast<TListKind>(listKind), n, std::move(rows),
                      QApplication::activeWindow());
   form.exec();

@@ -66,9 +66,10 @@ private:
 std::vector<std::string>
 BuildUnderWaitWindow(const std::function<std::vector<std::string>()> &build);
 
-// Builds the list for 0 .. n (the caller keeps n within 0..1547) and shows it; returns when
-// the list window is closed. listKind: 0 binomial coefficients, 1 factorials, 2 permutations.
-void ShowStatList(int listKind, int n);
+// Builds the list for 0 .. n (the caller keeps n within 0..1547), of the exact values when
+// exact, and shows it; returns when the list window is closed. listKind: 0 binomial
+// coefficients, 1 factorials, 2 permutations.
+void ShowStatList(int listKind, int n, bool exact = false);
 void ShowBinomialCoefficients(int n);
 void ShowFactorials(int n);
 void ShowPermutations(int n);

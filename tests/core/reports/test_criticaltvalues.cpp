@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,30 @@ TEST(CriticalTValuesDropped, HelpersStopAndANewTableIsComplete) {
   TCriticalTValues values(3);
   for (int df = 1; df <= CriticalTRows; ++df)
     ExpectRow(values, df);
+}
+
+// With a quantile function given, every cell is its value at the row's degrees of freedom and
+// the column's probability, rounded to five decimals, whatever the threads; a function that
+// fails ends its row with the cells before the failure and the error.
+TEST(CriticalTValuesFromAFunction, EveryCellIsTheFunctionsValueInItsPlace) {
+  const TCriticalTQuantile quantile = [](int df, long double p) {
+    if (df == 150 && p < 0.01L)
+      throw std::domain_error("no quantile");
+    return df + p / 7;
+  };
+  for (const unsigned threads : {1u, 4u}) {
+    SCOPED_TRACE(threads);
+    TCriticalTValues values(threads, quantile);
+    for (int df = CriticalTRows; df >= 1; --df) {
+      const TCriticalTRow &row = values.Row(df);
+      const std::size_t cells = df == 150 ? 7 : std::size(CriticalTProbabilities);
+      ASSERT_EQ(row.Count, cells) << "df " << df;
+      EXPECT_EQ(static_cast<bool>(row.Error), df == 150) << "df " << df;
+      for (std::size_t j = 0; j < cells; ++j)
+        ASSERT_EQ(row.Cells[j], RealToFixedText(df + CriticalTProbabilities[j] / 7, 5))
+            << "df " << df << ", column " << j + 1;
+    }
+  }
 }
 
 } // namespace
