@@ -60,6 +60,10 @@ int main(int argc, char **argv) {
   for (const auto &c : Commands()) {
     if (c.name != args[0])
       continue;
+    if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+      std::cout << c.usage << "\n";
+      return exitOk;
+    }
     try {
       return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
     } catch (const UsageError &e) {
