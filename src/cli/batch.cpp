@@ -123,8 +123,32 @@ struct TRowResult {
   std::string Message;
 };
 
+// The analysis state the rows are answered in. One serves every row (making a new one for
+// each costs about a fifth of the time): before a row, its four input fields get back the
+// texts of a new state, so that a cell left empty leaves its field as a new window shows it,
+// whatever the row before typed. The layout then sets everything else, as for a new state.
+class TRowState {
+public:
+  TRowState() {
+    for (std::size_t i = 0; i < fresh_.size(); ++i)
+      fresh_[i] = Fields()[i]->Text();
+  }
+  AnalysisState &Renewed() {
+    for (std::size_t i = 0; i < fresh_.size(); ++i)
+      Fields()[i]->SetText(fresh_[i]);
+    return state_;
+  }
+
+private:
+  std::array<TKVTEdit3Model *, 4> Fields() {
+    return {&state_.Mean, &state_.SDev, &state_.A, &state_.B};
+  }
+  AnalysisState state_;
+  std::array<std::string, 4> fresh_;
+};
+
 TRowResult Answer(const std::vector<std::string> &row, const THeader &header,
-                  const TBatchOptions &batch) {
+                  const TBatchOptions &batch, TRowState &rowState) {
   if (row.size() != header.Names.size())
     return {{},
             "the row has " + std::to_string(row.size()) + " field(s), the header " +
@@ -135,7 +159,7 @@ TRowResult Answer(const std::vector<std::string> &row, const THeader &header,
   if (std::optional<std::string> wrong = ReadProblem(row, header, options))
     return {{}, std::move(*wrong)};
   try {
-    AnalysisState state;
+    AnalysisState &state = rowState.Renewed();
     if (const std::optional<TUnreadableText> bad = LayOutAndType(state, options))
       return {{}, bad->Field + ": " + bad->Complaint};
     if (std::optional<std::string> failed = CalculateMessage(state))
@@ -195,6 +219,7 @@ TBatchResult RunBatch(std::FILE *in, std::FILE *out, const TBatchOptions &option
   std::vector<std::string> fields;
   std::string line;
   THeader header;
+  TRowState rowState;
   // The header: the first line that is not empty.
   bool found = false;
   while ((found = reader.Next(fields)) && reader.Blank()) {
@@ -225,7 +250,7 @@ TBatchResult RunBatch(std::FILE *in, std::FILE *out, const TBatchOptions &option
     ++result.Rows;
     const TRowResult row = reader.Unterminated()
                                ? TRowResult{{}, "a quoted field has no closing quote"}
-                               : Answer(fields, header, options);
+                               : Answer(fields, header, options, rowState);
     if (!row.Message.empty())
       ++result.Unanswered;
     WriteRow(line, fields, header, row.Answer, row.Message, options.Json);
