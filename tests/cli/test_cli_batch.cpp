@@ -28,10 +28,13 @@ using test::TToolRun;
 
 const auto *const cleanup = ::testing::AddGlobalTestEnvironment(new test::TGermanLocaleCleanup);
 
-// A file in a private temporary folder, removed with it.
+// A private temporary folder for input and output files, removed with them.
 class TempFolder {
 public:
-  TempFolder() : path_(fs::temp_directory_path() / ("vezaza_batch_" + std::to_string(getpid()))) {
+  TempFolder() {
+    static int made = 0;
+    path_ = fs::temp_directory_path() /
+            ("vezaza_batch_" + std::to_string(getpid()) + "_" + std::to_string(++made));
     fs::create_directories(path_);
   }
   ~TempFolder() {
