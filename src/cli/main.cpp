@@ -29,7 +29,7 @@ static void PrintUsage(std::ostream &out) {
     out << c.usage << "\n";
   out << "\nNumbers are read and written with \".\" as the decimal point and no grouping,\n"
          "whatever the locale. --locale takes the system's separators instead, as the\n"
-         "window does.\n";
+         "window does. 'vezaza-calc COMMAND --help' describes one command.\n";
 }
 
 // Takes every "--locale" out of the arguments; true when there was one.
