@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "core/analysis/errorreport.h"
+#include "core/numtext/numtext.h"
 #include "core/reports/statlistrows.h"
 
 #include <cstdlib>
@@ -19,15 +20,40 @@ int ReadIndex(const std::string &option, const std::string &text, int highest) {
   return static_cast<int>(value);
 }
 
-// What leaving a field does with a text typed or pasted into it.
-void EnterText(TKVTEdit3Model &field, const std::optional<std::string> &text) {
+// What leaving a field does with a text typed or pasted into it. A text the field's kind
+// cannot read gives a complaint; the field then holds 0, as the window's field would.
+std::optional<std::string> EnterText(TKVTEdit3Model &field,
+                                     const std::optional<std::string> &text) {
   if (!text)
-    return;
+    return std::nullopt;
+  const TEditType kind = field.EditType();
+  const bool whole = kind == etPositive || kind == etInteger;
+  const bool blank = text->find_first_not_of(' ') == std::string::npos;
+  const bool read =
+      blank || WrittenAsZero(*text) || (whole ? TextToInt64(*text) != 0 : TextToReal(*text) != 0);
   field.SetText(*text);
   field.FocusLost();
+  if (read)
+    return std::nullopt;
+  return "cannot read '" + *text + "' as " + (whole ? "a whole number" : "a number");
 }
 
 } // namespace
+
+bool WrittenAsZero(const std::string &text) {
+  const TFormatSettings &fs = FormatSettings();
+  bool zero = false;
+  for (char c : text) {
+    if (c == 'e' || c == 'E')
+      break;
+    if (c == '0')
+      zero = true;
+    else if (c != ' ' && c != '+' && c != '-' && c != fs.DecimalSeparator &&
+             (c != fs.ThousandSeparator || c == '\0'))
+      return false;
+  }
+  return zero;
+}
 
 TCalcOptions ParseCalcOptions(const std::vector<std::string> &args) {
   TCalcOptions o;
@@ -64,7 +90,7 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string> &args) {
   return o;
 }
 
-void LayOutAnalysis(AnalysisState &state, const TCalcOptions &o) {
+std::optional<TUnreadableText> LayOutAndType(AnalysisState &state, const TCalcOptions &o) {
   state.Start();
   state.SelectDistribution(*o.Distribution);
   state.SelectRangeType(*o.RangeType);
@@ -72,28 +98,70 @@ void LayOutAnalysis(AnalysisState &state, const TCalcOptions &o) {
   if (o.Decimals)
     state.SetDecimals(*o.Decimals);
   state.HighPrecision = o.HighPrecision;
-  EnterText(state.Mean, o.Mean);
-  EnterText(state.SDev, o.SDev);
-  EnterText(state.A, o.A);
-  EnterText(state.B, o.B);
+  std::optional<TUnreadableText> first;
+  const auto enter = [&](const char *name, TKVTEdit3Model &field,
+                         const std::optional<std::string> &text) {
+    std::optional<std::string> complaint = EnterText(field, text);
+    if (complaint && !first)
+      first = TUnreadableText{name, std::move(*complaint)};
+  };
+  enter("mean", state.Mean, o.Mean);
+  enter("sdev", state.SDev, o.SDev);
+  enter("a", state.A, o.A);
+  enter("b", state.B, o.B);
+  return first;
 }
 
-bool CalculateOrReport(AnalysisState &state) {
+void LayOutAnalysis(AnalysisState &state, const TCalcOptions &o) {
+  if (const std::optional<TUnreadableText> bad = LayOutAndType(state, o))
+    throw UsageError{"--" + bad->Field + ": " + bad->Complaint};
+}
+
+namespace {
+
+// Runs Calculate. A failure gives the error box's text before the full-stop rule, or the
+// refusal box's message (Refused); an empty message when no answer was stored without either.
+struct TCalculateFailure {
+  std::string Message;
+  bool Refused = false;
+};
+
+std::optional<TCalculateFailure> RunCalculate(AnalysisState &state) {
   std::optional<std::string> refused;
   state.OnErrorMessage = [&](const std::string &message) { refused = message; };
   bool answered = false;
+  std::optional<TCalculateFailure> failure;
   try {
     answered = state.Calculate();
   } catch (const std::exception &e) {
-    std::cerr << ErrorReportText(e) << "\n";
-    return false;
+    failure = TCalculateFailure{ErrorMessageOf(e), false};
   }
   state.OnErrorMessage = nullptr;
-  if (refused) {
-    std::cerr << *refused << "\n";
-    return false;
-  }
-  return answered;
+  if (!failure && refused)
+    failure = TCalculateFailure{*refused, true};
+  if (!failure && !answered)
+    failure = TCalculateFailure{};
+  return failure;
+}
+
+} // namespace
+
+std::optional<std::string> CalculateMessage(AnalysisState &state) {
+  const std::optional<TCalculateFailure> failure = RunCalculate(state);
+  if (!failure)
+    return std::nullopt;
+  return failure->Message.empty() ? std::string("No answer") : failure->Message;
+}
+
+bool CalculateOrReport(AnalysisState &state) {
+  const std::optional<TCalculateFailure> failure = RunCalculate(state);
+  if (!failure)
+    return true;
+  if (failure->Refused)
+    std::cerr << failure->Message << "\n";
+  else if (!failure->Message.empty())
+    std::cerr << WithFullStop(failure->Message) << "\n";
+  return false;
 }
 
 std::optional<int> ReadListN(const std::string &text) {

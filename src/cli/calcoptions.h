@@ -31,9 +31,29 @@ struct TCalcOptions {
 // usage (UsageError).
 TCalcOptions ParseCalcOptions(const std::vector<std::string> &args);
 
+// True when a number text is written as a zero: blanks, a sign, zeros and separators before
+// any exponent. The conversion module's readers give 0 for text they cannot read, so a 0 is
+// taken only from such a text.
+bool WrittenAsZero(const std::string &text);
+
+// A text typed into a field that the field cannot read: it would silently take the value 0.
+struct TUnreadableText {
+  std::string Field;     // "mean", "sdev", "a" or "b"
+  std::string Complaint; // "cannot read '1,96' as a number" or "... as a whole number"
+};
+
 // Lays out the distribution and range type as the main window does and types the texts into
-// the fields, each read by its field's kind as on leaving the field.
+// the fields, each read by its field's kind as on leaving the field. A blank text leaves the
+// field empty; the first text its field cannot read is returned (the fields are all typed).
+std::optional<TUnreadableText> LayOutAndType(AnalysisState &state, const TCalcOptions &options);
+
+// LayOutAndType for the command line: a text a field cannot read is bad usage, named by its
+// option ("--a: cannot read '1,96' as a number").
 void LayOutAnalysis(AnalysisState &state, const TCalcOptions &options);
+
+// The message of a failed Calculate: the error box's text before the full-stop rule, or the
+// refusal message. Nothing when an answer was stored.
+std::optional<std::string> CalculateMessage(AnalysisState &state);
 
 // Runs Calculate. When it fails the error box's text (or the refusal message) goes to
 // standard error and the result is false.

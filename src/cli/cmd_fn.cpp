@@ -1,9 +1,11 @@
 // vezaza-calc fn NAME ARG...: evaluates one function of the statistics library with its
 // arguments in their order and prints the result with 21 significant digits. Numbers are
-// read as a field reads them, with the locale's separators; counts are whole numbers (a negative
-// count for an unsigned argument wraps to 32 bits, as the program's counts do); Booleans are
+// read as a field reads them ("." as the decimal point, or the system's separators with
+// --locale); counts are whole numbers (a negative count for an unsigned argument wraps to 32
+// bits, as the program's counts do); Booleans are
 // true/false or 1/0. A statistics error prints "EStStatError <code>", any other error its
 // message, on standard error with exit status 1.
+#include "cli/calcoptions.h"
 #include "cli/command.h"
 #include "core/numtext/numtext.h"
 #include "core/stats/errors.h"
@@ -26,23 +28,6 @@ constexpr const char *FnUsage =
 
 UsageError Unreadable(const std::string &text, const char *what) {
   return UsageError{"cannot read '" + text + "' as " + what};
-}
-
-// The conversion module's readers give 0 for text they cannot read, so a 0 is taken only
-// from text written as a zero: blanks, a sign, zeros and separators before any exponent.
-bool WrittenAsZero(const std::string &text) {
-  const TFormatSettings &fs = FormatSettings();
-  bool zero = false;
-  for (char c : text) {
-    if (c == 'e' || c == 'E')
-      break;
-    if (c == '0')
-      zero = true;
-    else if (c != ' ' && c != '+' && c != '-' && c != fs.DecimalSeparator &&
-             c != fs.ThousandSeparator)
-      return false;
-  }
-  return zero;
 }
 
 // A number as the user types it into a field, with the locale's separators.

@@ -1,10 +1,14 @@
 // vezaza-calc keys: runs the calculator engine from empty stacks on the keys given and
 // prints the value display and the memory display on two lines. A failure passed on by a
 // right bracket is written to standard error (as the window reports it in an error box) and
-// the remaining keys run on from the cleared state, so the exit status stays 0.
+// the remaining keys run on from the cleared state, so the exit status stays 0. The displays
+// group digits as the calculator's own setting says (on, or off with --no-grouping): with ","
+// and a "." decimal point whatever the locale, or the system's separators with --locale.
 #include "cli/command.h"
+#include "cli/locale.h"
 #include "core/calculator/engine.h"
 #include "core/calculator/keys.h"
+#include "core/numtext/numtext.h"
 #include "core/stats/errors.h"
 
 #include <charconv>
@@ -54,6 +58,10 @@ std::size_t ApplyOptions(TCalcEngine &engine, const std::vector<std::string> &ar
 }
 
 int RunKeys(const std::vector<std::string> &args) {
+  // Grouping is the calculator's display setting, not a reading of the locale; the width
+  // of a display, and so when it turns to scientific form, depends on it.
+  if (!SystemSeparatorsApplied())
+    FormatSettings().ThousandSeparator = ',';
   TCalcEngine engine;
   const std::size_t first = ApplyOptions(engine, args);
   if (first >= args.size())

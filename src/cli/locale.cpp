@@ -7,6 +7,21 @@
 
 namespace vezaza::cli {
 
+namespace {
+
+bool systemSeparators = false;
+
+} // namespace
+
+void ApplyScriptSeparators() {
+  TFormatSettings &fs = FormatSettings();
+  fs.DecimalSeparator = '.';
+  // No text the tool reads holds a NUL, so nothing is stripped as grouping. Only the
+  // calculator's display groups digits, by its own setting: `keys` sets its separator.
+  fs.ThousandSeparator = '\0';
+  systemSeparators = false;
+}
+
 void ApplySystemSeparators() {
   std::setlocale(LC_ALL, "");
   const std::lconv *lc = std::localeconv();
@@ -23,6 +38,11 @@ void ApplySystemSeparators() {
   // Numbers are printed by the library with the C conventions; only our own
   // conversion module applies the separators.
   std::setlocale(LC_NUMERIC, "C");
+  systemSeparators = true;
+}
+
+bool SystemSeparatorsApplied() {
+  return systemSeparators;
 }
 
 } // namespace vezaza::cli
