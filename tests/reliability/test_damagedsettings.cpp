@@ -95,8 +95,8 @@ void Unchanged(TPreferenceSet &) {}
 void HintSeven(TPreferenceSet &p) {
   p.HintState = 7;
 }
-void HeadingBlack(TPreferenceSet &p) {
-  p.HeadingColour = 0;
+void PickListDefault(TPreferenceSet &p) {
+  p.PickListColour = Defaults.PickListColour;
 }
 
 class DamagedValue : public DamagedMainSettings,
@@ -130,7 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{"RectangleForAColour", "Heading%20Colour", "@Rect(1 2 3 4)", HeadingDefault},
         TValueCase{"DamagedSerialisedValue", "Heading%20Colour",
                    "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aGarbage)", HeadingDefault},
-        TValueCase{"ColourBeyond32BitsWraps", "Heading%20Colour", "4294967296", HeadingBlack},
+        TValueCase{"ColourBeyond32Bits", "Heading%20Colour", "4294967296", HeadingDefault},
+        TValueCase{"ColourJustBeyond32Bits", "Pick%20List%20Colour", "2147483648",
+                   PickListDefault},
+        TValueCase{"ColourJustBelow32Bits", "Pick%20List%20Colour", "-2147483649",
+                   PickListDefault},
+        TValueCase{"HintStateBeyond32Bits", "Hint%20State", "4294967298", HintDefault},
         TValueCase{"EmptyHintState", "Hint%20State", "", HintDefault},
         TValueCase{"HintStateBeyond64Bits", "Hint%20State", "123456789012345678901234567890",
                    HintDefault},
@@ -205,6 +210,21 @@ TEST_F(DamagedMainSettings, DamagedToolbarPlaces) {
   EXPECT_EQ(PdfToolBarArea(*form), Qt::BottomToolBarArea);
   EXPECT_TRUE(form->findChild<QToolBar *>(QStringLiteral("PDFToolBar"))->isVisible());
   ExpectKeptAfterClose(std::move(form));
+}
+
+// Values written by hand in sections the program does not own keep every byte, comments
+// and backslashes included, when the window closes (having changed a preference).
+TEST_F(DamagedMainSettings, HandWrittenLinesSurviveClosing) {
+  const QByteArray hand = "[Notes]\n"
+                          "; kept for the course\n"
+                          "Folder=C:\\\\Users\\\\me ; where the data lives\n"
+                          "Pairs=a=1;b=2\n"
+                          "  Odd  Spacing  =  yes  \n";
+  auto form = Start(good + "\n" + hand);
+  PreferenceSet().HintState = 0;
+  ExpectKeptAfterClose(std::move(form));
+  const QByteArray after = Read(SettingsFile("VOVErizu"));
+  EXPECT_TRUE(after.contains(hand)) << after.toStdString();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The calculator window on damaged stored settings and history; the program with a settings
 // folder it cannot write; missing, unreadable and junk text documents. Nothing here may end
-// in a crash or an error box: what cannot be read keeps its default, what cannot be written
-// is let go without a word, and a document that cannot be shown says so in its own warning.
+// in a crash: what cannot be read keeps its default, a change that cannot be written is
+// reported once in the error box, and a document that cannot be shown says so in its own
+// warning.
 #include "core/analysis/calculate_fixture.h"
 #include "core/system/sysinfo.h"
 #include "harness/modaldriver.h"
@@ -88,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TCalcCase{"DecimalsAsWord", "Decimals", "seven", DecimalsDefault},
                       TCalcCase{"DecimalsBeyond64Bits", "Decimals", "99999999999999999999999",
                                 DecimalsDefault},
-                      TCalcCase{"DecimalsBeyond32Bits", "Decimals", "2147483648000", DecimalsMost},
+                      TCalcCase{"DecimalsBeyond32Bits", "Decimals", "2147483648000",
+                                DecimalsDefault},
+                      TCalcCase{"DecimalsJustBelow32Bits", "Decimals", "-2147483649",
+                                DecimalsDefault},
+                      TCalcCase{"DecimalsMostOf32Bits", "Decimals", "2147483647", DecimalsMost},
                       TCalcCase{"NegativeDecimals", "Decimals", "-3", DecimalsNone},
                       TCalcCase{"MemoryOverflowing", "Memory", "1e99999", MemoryDefault},
                       TCalcCase{"MemoryNotANumber", "Memory", "nan", MemoryDefault},
@@ -138,7 +143,7 @@ protected:
   }
 };
 
-TEST_P(UnwritableSettings, ProgramRunsOnItsDefaultsAndSaysNothing) {
+TEST_P(UnwritableSettings, ProgramRunsOnItsDefaultsAndReportsTheLostChangeOnce) {
   {
     TPDFMainForm form({}, PreferenceSet());
     form.show();
@@ -156,7 +161,18 @@ TEST_P(UnwritableSettings, ProgramRunsOnItsDefaultsAndSaysNothing) {
     calculator.Start(2);
     EXPECT_EQ(calculator.Engine().Decimals(), TCalcSettings{}.Decimals);
   }
-  EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+  // The changed preference cannot be saved: one error box says so and why; the calculator,
+  // which changed nothing, has nothing to save.
+  ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[0].Kind, TMessageKind::Error);
+  const std::string start = "Cannot write the settings file " +
+                            (GetParam() == uwReadOnlyFileSystem
+                                 ? std::string("/proc/self/vezaza-settings/RIV Eravodevoza/"
+                                               "VOVErizu.conf")
+                                 : SettingsFile("VOVErizu").toStdString()) +
+                            ": ";
+  EXPECT_EQ(boxes[0].Text.substr(0, start.size()), start) << boxes[0].Text;
+  EXPECT_GT(boxes[0].Text.size(), start.size()) << "the reason is given";
   EXPECT_EQ(PreferenceSet().HeadingColour, 0x00445566u) << "the record in memory stays";
 }
 

@@ -107,7 +107,7 @@ void SaveToolbarPositions(QMainWindow *window, const std::vector<QToolBar *> &ba
 
 void LoadToolbarPositions(QMainWindow *window, const std::vector<QToolBar *> &bars,
                           const std::string &keyPath) {
-  const SettingsStore store(keyPath);
+  SettingsStore store(keyPath);
   std::vector<TToolbarPlace> places = ToolbarPlaces(window, bars); // the design places
   bool any = false;
   for (TToolbarPlace &p : places) {
@@ -119,6 +119,17 @@ void LoadToolbarPositions(QMainWindow *window, const std::vector<QToolBar *> &ba
     p.DockPos = static_cast<int>(store.ReadInteger(p.Name, "DockPos").value_or(p.DockPos));
     p.Visible = store.ReadBool(p.Name, "Visible").value_or(p.Visible);
     any = true;
+  }
+  // The places taken, in the form SaveToolbarPositions writes them: toolbars left where they
+  // were write nothing at the end.
+  for (const TToolbarPlace &p : places) {
+    store.Adopt(p.Name, "Rev", std::to_string(Revision));
+    store.Adopt(p.Name, "Visible", p.Visible ? "1" : "0");
+    store.Adopt(p.Name, "DockRow", std::to_string(p.DockRow));
+    store.Adopt(p.Name, "DockPos", std::to_string(p.DockPos));
+    store.Adopt(p.Name, "FloatLeft", std::to_string(p.FloatLeft));
+    store.Adopt(p.Name, "FloatTop", std::to_string(p.FloatTop));
+    store.Adopt(p.Name, "DockedTo", p.DockedTo);
   }
   if (any)
     PlaceToolbars(window, bars, places);
