@@ -12,6 +12,9 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 
 using namespace vezaza;
@@ -225,6 +228,51 @@ TEST_F(DamagedMainSettings, HandWrittenLinesSurviveClosing) {
   ExpectKeptAfterClose(std::move(form));
   const QByteArray after = Read(SettingsFile("VOVErizu"));
   EXPECT_TRUE(after.contains(hand)) << after.toStdString();
+}
+
+// A menu bar hidden by a damaged stored value comes back through the toolbars' context menu:
+// a right click on the other bar lists every bar with a check mark.
+TEST_F(DamagedMainSettings, HiddenMenuBarComesBackFromTheToolbarMenu) {
+  {
+    SettingsStore toolbars(ToolBarsKey);
+    toolbars.WriteString("MenuToolBar", "DockedTo", "TopDock");
+    toolbars.WriteInteger("MenuToolBar", "Visible", 0);
+  }
+  auto form = Start(Read(SettingsFile("VOVErizu")));
+  auto *menuBar = form->findChild<QToolBar *>(QStringLiteral("MenuToolBar"));
+  auto *pdfBar = form->findChild<QToolBar *>(QStringLiteral("PDFToolBar"));
+  ASSERT_TRUE(menuBar && pdfBar);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_FALSE(menuBar->isVisible()) << "the damaged value hides the menu bar";
+  // A right click on the toolbar, clear of its buttons.
+  const QPoint spot(pdfBar->width() - 4, pdfBar->height() / 2);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, spot, pdfBar->mapToGlobal(spot));
+  QApplication::sendEvent(pdfBar, &click);
+  QMenu *menu = nullptr;
+  const bool opened = QTest::qWaitFor([&] {
+    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu != nullptr;
+  });
+  ASSERT_TRUE(opened) << "no menu opened";
+  ASSERT_NE(menu, nullptr) << "no menu opened";
+  QStringList entries;
+  for (QAction *a : menu->actions())
+    entries << a->text() + (a->isCheckable() ? (a->isChecked() ? " [x]" : " [ ]") : " -");
+  EXPECT_EQ(entries, (QStringList{"Main Menu [ ]", "KVT PDF Toolbar [x]"}));
+  QAction *menuEntry = menu->actions().value(0);
+  ASSERT_NE(menuEntry, nullptr);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menuEntry).center());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return menuBar->isVisible(); }));
+  // The same menu opens from the menu bar itself.
+  auto *bar = form->findChild<QMenuBar *>();
+  ASSERT_NE(bar, nullptr);
+  const QPoint end(bar->width() - 4, bar->height() / 2);
+  QContextMenuEvent again(QContextMenuEvent::Mouse, end, bar->mapToGlobal(end));
+  QApplication::sendEvent(bar, &again);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  if (QWidget *popup = QApplication::activePopupWidget())
+    popup->close();
+  ExpectKeptAfterClose(std::move(form));
 }
 
 } // namespace

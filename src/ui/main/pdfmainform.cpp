@@ -273,8 +273,7 @@ void TPDFMainForm::createToolBars() {
   mainToolBar_->addSeparator();
   exitBtn_ = ToolButton(mainToolBar_, "ExitBtn", exitAct_, "Exit (Alt-F4)");
   addToolBar(Qt::TopToolBarArea, mainToolBar_);
-  for (QToolBar *bar : {menuToolBar_, mainToolBar_})
-    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+  OfferToolbarMenu(this, {menuToolBar_, mainToolBar_});
 }
 
 void TPDFMainForm::createStatusBar() {

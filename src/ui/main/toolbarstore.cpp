@@ -4,6 +4,7 @@
 
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QToolBar>
 
 #include <algorithm>
@@ -87,6 +88,31 @@ void PlaceToolbars(QMainWindow *window, const std::vector<QToolBar *> &bars,
     window->addToolBar(area, item.bar);
     lastRow[area] = item.place.DockRow;
     item.bar->setVisible(item.place.Visible);
+  }
+}
+
+QMenu *ToolbarMenu(QMainWindow *window, const std::vector<QToolBar *> &bars) {
+  auto *menu = new QMenu(window);
+  menu->setObjectName(QStringLiteral("ToolbarMenu"));
+  for (QToolBar *bar : bars)
+    menu->addAction(bar->toggleViewAction()); // checkable, caption the bar's title
+  return menu;
+}
+
+void OfferToolbarMenu(QMainWindow *window, const std::vector<QToolBar *> &bars) {
+  for (QToolBar *bar : bars) {
+    std::vector<QWidget *> targets{bar};
+    for (QWidget *child : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      targets.push_back(child);
+    for (QWidget *target : targets) {
+      target->setContextMenuPolicy(Qt::CustomContextMenu);
+      QObject::connect(target, &QWidget::customContextMenuRequested, window,
+                       [window, bars, target](const QPoint &at) {
+                         QMenu *menu = ToolbarMenu(window, bars);
+                         menu->setAttribute(Qt::WA_DeleteOnClose);
+                         menu->popup(target->mapToGlobal(at));
+                       });
+    }
   }
 }
 
