@@ -14,8 +14,12 @@
 #include "ui/prefs/preferences.h"
 #include "ui/support/textview.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
 
 using namespace vezaza;
 using namespace vezaza::test;
@@ -114,6 +118,34 @@ TEST_F(DamagedState, DamagedCalculatorHistoryKeepsItsReadableItems) {
   form.Start(0);
   EXPECT_EQ(form.History().Items(), (std::vector<std::string>{"1.5", std::string(100000, '7')}));
   EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+}
+
+// History texts from a damaged file show an "&" as it is in the history menu, not as the mark
+// of an accelerator.
+TEST_F(DamagedState, HistoryTextsShowTheirAmpersands) {
+  WriteCalcHistory({{"1.5", 1.5L}, {"2.25", 2.25L}});
+  const QString file = SettingsFile("DOREzuv");
+  Write(file, WithValue(WithValue(Read(file), QStringLiteral("Item1"), "R&D"),
+                        QStringLiteral("Item2"), "&&x&"));
+  TDOREzuvForm form;
+  form.Start(0);
+  form.show();
+  auto *history = form.findChild<QAbstractButton *>(QStringLiteral("HistoryBtn"));
+  ASSERT_NE(history, nullptr);
+  QTest::mouseClick(history, Qt::LeftButton);
+  QMenu *menu = nullptr;
+  const bool opened = QTest::qWaitFor([&] {
+    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu != nullptr;
+  });
+  ASSERT_TRUE(opened) << "no menu opened";
+  ASSERT_NE(menu, nullptr);
+  QStringList shown; // what the menu draws: the text without its accelerator marks
+  for (QAction *a : menu->actions())
+    if (!a->isSeparator() && a->objectName() != QLatin1String("ClearHistoryItem"))
+      shown << a->iconText();
+  menu->close();
+  EXPECT_EQ(shown, (QStringList{"1 R&D", "2 &&x&"}));
 }
 
 // ---- A settings folder the program cannot write ----
