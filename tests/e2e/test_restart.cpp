@@ -7,8 +7,8 @@
 #include "harness/modaldriver.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/prefs/colourpicker.h"
-#include "ui/prefs/prefform.h"
 #include "ui/prefs/preferences.h"
+#include "ui/prefs/prefform.h"
 #include "ui/prefs/settingsstore.h"
 
 #include <QCheckBox>
@@ -131,9 +131,12 @@ TEST_F(RestartTest, SecondCopyThatChangedNothingKeepsTheFirstCopysDefaults) {
   second.start(folder + QStringLiteral("/vezaza"), {});
   ASSERT_TRUE(second.waitForStarted(10000)) << second.errorString().toStdString();
   // Its main window on the screen: it has read the settings.
-  const QStringList search{QStringLiteral("search"),        QStringLiteral("--sync"),
-                           QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                           QString::number(second.processId()), QStringLiteral("--name"),
+  const QStringList search{QStringLiteral("search"),
+                           QStringLiteral("--sync"),
+                           QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--pid"),
+                           QString::number(second.processId()),
+                           QStringLiteral("--name"),
                            QStringLiteral("VEZAZA Ridazira")};
   const auto window = XDoTool(search);
   if (!window || window->isEmpty()) {

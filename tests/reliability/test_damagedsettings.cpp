@@ -11,9 +11,9 @@
 #include "ui/prefs/settingsstore.h"
 
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QToolBar>
 
@@ -134,10 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{"DamagedSerialisedValue", "Heading%20Colour",
                    "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aGarbage)", HeadingDefault},
         TValueCase{"ColourBeyond32Bits", "Heading%20Colour", "4294967296", HeadingDefault},
-        TValueCase{"ColourJustBeyond32Bits", "Pick%20List%20Colour", "2147483648",
-                   PickListDefault},
-        TValueCase{"ColourJustBelow32Bits", "Pick%20List%20Colour", "-2147483649",
-                   PickListDefault},
+        TValueCase{"ColourJustBeyond32Bits", "Pick%20List%20Colour", "2147483648", PickListDefault},
+        TValueCase{"ColourJustBelow32Bits", "Pick%20List%20Colour", "-2147483649", PickListDefault},
         TValueCase{"HintStateBeyond32Bits", "Hint%20State", "4294967298", HintDefault},
         TValueCase{"EmptyHintState", "Hint%20State", "", HintDefault},
         TValueCase{"HintStateBeyond64Bits", "Hint%20State", "123456789012345678901234567890",

@@ -90,22 +90,20 @@ TEST_P(DamagedCalculatorSettings, KeepsTheDefaultForThatValueOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, DamagedCalculatorSettings,
-    ::testing::Values(TCalcCase{"DecimalsAsWord", "Decimals", "seven", DecimalsDefault},
-                      TCalcCase{"DecimalsBeyond64Bits", "Decimals", "99999999999999999999999",
-                                DecimalsDefault},
-                      TCalcCase{"DecimalsBeyond32Bits", "Decimals", "2147483648000",
-                                DecimalsDefault},
-                      TCalcCase{"DecimalsJustBelow32Bits", "Decimals", "-2147483649",
-                                DecimalsDefault},
-                      TCalcCase{"DecimalsMostOf32Bits", "Decimals", "2147483647", DecimalsMost},
-                      TCalcCase{"NegativeDecimals", "Decimals", "-3", DecimalsNone},
-                      TCalcCase{"MemoryOverflowing", "Memory", "1e99999", MemoryDefault},
-                      TCalcCase{"MemoryNotANumber", "Memory", "nan", MemoryDefault},
-                      TCalcCase{"MemoryInfinite", "Memory", "-inf", MemoryDefault},
-                      TCalcCase{"MemoryAsRectangle", "Memory", "@Rect(1 2 3 4)", MemoryDefault},
-                      TCalcCase{"MemoryWithDecimalComma", "Memory", "\"1,5\"", MemoryOneAndAHalf},
-                      TCalcCase{"RadiansAsWord", "Radians", "yes", RadiansDefault},
-                      TCalcCase{"SeparatorAsList", "UseThousandsSep", "1, 0", SeparatorDefault}),
+    ::testing::Values(
+        TCalcCase{"DecimalsAsWord", "Decimals", "seven", DecimalsDefault},
+        TCalcCase{"DecimalsBeyond64Bits", "Decimals", "99999999999999999999999", DecimalsDefault},
+        TCalcCase{"DecimalsBeyond32Bits", "Decimals", "2147483648000", DecimalsDefault},
+        TCalcCase{"DecimalsJustBelow32Bits", "Decimals", "-2147483649", DecimalsDefault},
+        TCalcCase{"DecimalsMostOf32Bits", "Decimals", "2147483647", DecimalsMost},
+        TCalcCase{"NegativeDecimals", "Decimals", "-3", DecimalsNone},
+        TCalcCase{"MemoryOverflowing", "Memory", "1e99999", MemoryDefault},
+        TCalcCase{"MemoryNotANumber", "Memory", "nan", MemoryDefault},
+        TCalcCase{"MemoryInfinite", "Memory", "-inf", MemoryDefault},
+        TCalcCase{"MemoryAsRectangle", "Memory", "@Rect(1 2 3 4)", MemoryDefault},
+        TCalcCase{"MemoryWithDecimalComma", "Memory", "\"1,5\"", MemoryOneAndAHalf},
+        TCalcCase{"RadiansAsWord", "Radians", "yes", RadiansDefault},
+        TCalcCase{"SeparatorAsList", "UseThousandsSep", "1, 0", SeparatorDefault}),
     [](const ::testing::TestParamInfo<TCalcCase> &info) { return info.param.Name; });
 
 TEST_F(DamagedState, DamagedCalculatorHistoryKeepsItsReadableItems) {

@@ -212,7 +212,7 @@ std::string EscapedValue(const std::string &value) {
 struct TLine {
   std::string Text; // the bytes, line ends included
   enum { Other, Section, Entry } Kind = Other;
-  std::string Name; // a section's name, or an entry's full key
+  std::string Name;       // a section's name, or an entry's full key
   std::size_t KeyEnd = 0; // an entry: where its "=" is
 };
 
@@ -253,9 +253,8 @@ std::vector<TLine> ParseLines(const std::string &text) {
     if (!body.empty() && body[0] == '[') {
       const std::size_t close = body.find(']');
       line.Kind = TLine::Section;
-      line.Name = section = SectionName(body.substr(1, close == std::string::npos
-                                                           ? std::string::npos
-                                                           : close - 1));
+      line.Name = section =
+          SectionName(body.substr(1, close == std::string::npos ? std::string::npos : close - 1));
     } else if (!body.empty() && body[0] != ';' && body[0] != '#') {
       const std::size_t equals = line.Text.find('=');
       const std::size_t comment = line.Text.find(';');
@@ -361,8 +360,8 @@ std::string MergeSettingsText(const std::string &text,
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].Kind == TLine::Section)
         section = lines[i].Name;
-      const bool fits = section.empty() ? key.find('/') == std::string::npos
-                                        : IsUnder(key, section);
+      const bool fits =
+          section.empty() ? key.find('/') == std::string::npos : IsUnder(key, section);
       if (!fits || drop[i] || lines[i].Kind == TLine::Other)
         continue;
       if (!found || section.size() >= bestLength) {
@@ -397,9 +396,9 @@ std::string MergeSettingsText(const std::string &text,
     EndLine(out);
     if (!out.empty() && !out.ends_with("\n\n"))
       out += '\n'; // a blank line between sections, as Qt writes them
-    const std::string name = head.empty()            ? std::string("General")
-                             : head == "General"     ? std::string("%General")
-                                                     : EscapedKey(QString::fromStdString(head));
+    const std::string name = head.empty()        ? std::string("General")
+                             : head == "General" ? std::string("%General")
+                                                 : EscapedKey(QString::fromStdString(head));
     out += '[' + name + "]\n" + newSections[head];
   }
   return out;

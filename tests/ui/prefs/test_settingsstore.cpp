@@ -90,8 +90,8 @@ TEST_P(StoredText, ReadsBackAsWritten) {
     SettingsStore store(TestKey);
     store.WriteString("Section", c.Key, value);
     ASSERT_TRUE(store.Flush());
-    const QVariant raw = RawValue("StoreTest", QStringLiteral("Group/Section/") +
-                                                   QString::fromStdString(c.Key));
+    const QVariant raw =
+        RawValue("StoreTest", QStringLiteral("Group/Section/") + QString::fromStdString(c.Key));
     EXPECT_EQ(raw.typeId(), QMetaType::QString) << Read(File("StoreTest")).toStdString();
     EXPECT_EQ(raw.toString().toStdString(), value) << Read(File("StoreTest")).toStdString();
     EXPECT_EQ(SettingsStore(TestKey).ReadString("Section", c.Key), value);
@@ -101,20 +101,26 @@ TEST_P(StoredText, ReadsBackAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StoredText,
-    ::testing::Values(
-        TTextCase{"Plain", "Hint State", "2"}, TTextCase{"Empty", "Name", ""},
-        TTextCase{"Backslashes", "Path", "C:\\dir\\file\\"},
-        TTextCase{"Semicolon", "Note", "before;after"},
-        TTextCase{"Commas", "List", "1, 2, 3"}, TTextCase{"EqualsSign", "Formula", "a=b"},
-        TTextCase{"LeadingAndTrailingBlanks", "Padded", "  x  "},
-        TTextCase{"Quotes", "Quoted", "\"q\" and \"r"},
-        TTextCase{"AtSign", "Typed", "@Rect(1 2 3 4)"}, TTextCase{"AtSignAlone", "At", "@"},
-        TTextCase{"ControlCharacters", "Controls", "tab\there\nline\x01" "af\x7f"},
-        TTextCase{"Unicode", "Unicode", "\xc3\xbc \xe2\x82\xac \xf0\x9f\x98\x80"},
-        TTextCase{"BracketsAndHash", "Brackets", "[Section] #1"},
-        TTextCase{"PercentInValue", "Percent", "%20%U0041"},
-        TTextCase{"KeyWithPunctuation", "a%b=c;d,e [f] #g", "v"},
-        TTextCase{"KeyWithUnicode", "Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac", "v"}),
+    ::testing::Values(TTextCase{"Plain", "Hint State", "2"}, TTextCase{"Empty", "Name", ""},
+                      TTextCase{"Backslashes", "Path", "C:\\dir\\file\\"},
+                      TTextCase{"Semicolon", "Note", "before;after"},
+                      TTextCase{"Commas", "List", "1, 2, 3"},
+                      TTextCase{"EqualsSign", "Formula", "a=b"},
+                      TTextCase{"LeadingAndTrailingBlanks", "Padded", "  x  "},
+                      TTextCase{"Quotes", "Quoted", "\"q\" and \"r"},
+                      TTextCase{"AtSign", "Typed", "@Rect(1 2 3 4)"},
+                      TTextCase{"AtSignAlone", "At", "@"},
+                      TTextCase{"ControlCharacters", "Controls",
+                                "tab\there\nline\x01"
+                                "af\x7f"},
+                      TTextCase{"Unicode", "Unicode", "\xc3\xbc \xe2\x82\xac \xf0\x9f\x98\x80"},
+                      TTextCase{"BracketsAndHash", "Brackets", "[Section] #1"},
+                      TTextCase{"PercentInValue", "Percent", "%20%U0041"},
+                      TTextCase{"KeyWithPunctuation", "a%b=c;d,e [f] #g", "v"},
+                      TTextCase{"KeyWithUnicode",
+                                "Gr\xc3\xb6\xc3\x9f"
+                                "e \xe2\x82\xac",
+                                "v"}),
     [](const ::testing::TestParamInfo<TTextCase> &info) { return info.param.Name; });
 
 // ---- Lines the run did not change ----
@@ -225,7 +231,8 @@ TEST_F(SettingsFileTest, SecondCopyKeepsWhatTheFirstSavedMeanwhile) {
 TEST_F(SettingsFileTest, FullDiskKeepsTheOldFileAndSaysSoOnce) {
   const QByteArray old = "[Group]\nSection\\Keep=" + QByteArray(6000, 'k') + "\n";
   Write(File("StoreTest"), old);
-  struct sigaction ignore {}, saved {};
+  struct sigaction ignore {
+  }, saved{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &saved);
   rlimit before{};
@@ -245,11 +252,10 @@ TEST_F(SettingsFileTest, FullDiskKeepsTheOldFileAndSaysSoOnce) {
   EXPECT_FALSE(flushed[1]);
   EXPECT_EQ(Read(File("StoreTest")), old);
   EXPECT_EQ(boxes, std::vector<std::string>{"Cannot write the settings file " +
-                                            File("StoreTest").toStdString() +
-                                            ": File too large"});
-  EXPECT_EQ(QDir(dir.path() + QStringLiteral("/RIV Eravodevoza"))
-                .entryList(QDir::Files | QDir::Hidden),
-            QStringList{QStringLiteral("StoreTest.conf")});
+                                            File("StoreTest").toStdString() + ": File too large"});
+  EXPECT_EQ(
+      QDir(dir.path() + QStringLiteral("/RIV Eravodevoza")).entryList(QDir::Files | QDir::Hidden),
+      QStringList{QStringLiteral("StoreTest.conf")});
 }
 
 // ---- A pipe in place of the file ----
