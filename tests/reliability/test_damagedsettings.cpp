@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{"ColourBeyond32Bits", "Heading%20Colour", "4294967296", HeadingDefault},
         TValueCase{"ColourJustBeyond32Bits", "Pick%20List%20Colour", "2147483648", PickListDefault},
         TValueCase{"ColourJustBelow32Bits", "Pick%20List%20Colour", "-2147483649", PickListDefault},
-        TValueCase{"HintStateBeyond32Bits", "Hint%20State", "4294967298", HintDefault},
+        TValueCase{"HintStateBeyond32Bits", "Hint%20State", "4294967297", HintDefault},
         TValueCase{"EmptyHintState", "Hint%20State", "", HintDefault},
         TValueCase{"HintStateBeyond64Bits", "Hint%20State", "123456789012345678901234567890",
                    HintDefault},
