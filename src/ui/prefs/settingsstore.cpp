@@ -207,91 +207,120 @@ std::string EscapedValue(const std::string &value) {
   return out;
 }
 
-// One logical line of the file: its physical lines (a line ending in "\" goes on in the
-// next), and what it is.
+// A piece of the file: an entry or section header as Qt's reader reads it, or the bytes
+// between them (line ends, blank lines, comments), which the reader passes over.
 struct TLine {
-  std::string Text; // the bytes, line ends included
+  std::string Text;
   enum { Other, Section, Entry } Kind = Other;
-  std::string Name;       // a section's name, or an entry's full key
-  std::size_t KeyEnd = 0; // an entry: where its "=" is
+  std::string Name;           // a section's key prefix ("A/"), or an entry's full key
+  std::size_t ValueStart = 0; // an entry: where its value starts in Text (after the "=")
 };
 
-std::string SectionName(const std::string &raw) {
-  const QString name = QString::fromStdString(UnescapedKey(raw));
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// What a section header puts before the keys of its lines: nothing for "[General]", else
+// the section's name and "/" (so "[]" gives keys that start with "/", which is how Qt's
+// reader takes them).
+std::string SectionPrefix(const std::string &raw) {
+  const QString name = QString::fromStdString(UnescapedKey(Trimmed(raw)));
   if (name.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
     return {};
   if (name.compare(QLatin1String("%general"), Qt::CaseInsensitive) == 0)
-    return "General";
-  return name.toStdString();
+    return "General/";
+  return name.toStdString() + '/';
 }
 
+// Splits the text as Qt's settings reader does: a line runs to a line end or ";" that is
+// neither inside quotes nor escaped by "\"; a line that starts with ";" is a comment to the
+// end of its physical line; blanks before a line and blank lines are passed over. The first
+// "=" outside quotes ends an entry's key.
 std::vector<TLine> ParseLines(const std::string &text) {
-  std::vector<TLine> lines;
-  std::string section;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    // A logical line runs to a line end that no "\" escapes.
-    std::size_t end = at;
-    while (end < text.size()) {
-      const std::size_t brk = text.find_first_of("\r\n", end);
-      if (brk == std::string::npos) {
-        end = text.size();
-        break;
-      }
-      std::size_t next = brk + 1;
-      if (text[brk] == '\r' && next < text.size() && text[next] == '\n')
-        ++next;
-      const bool continued = brk > at && text[brk - 1] == '\\';
-      end = next;
-      if (!continued)
-        break;
-    }
-    TLine line;
-    line.Text = text.substr(at, end - at);
-    at = end;
-    const std::string body = Trimmed(line.Text.substr(0, line.Text.find_first_of("\r\n")));
-    if (!body.empty() && body[0] == '[') {
-      const std::size_t close = body.find(']');
-      line.Kind = TLine::Section;
-      line.Name = section =
-          SectionName(body.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-    } else if (!body.empty() && body[0] != ';' && body[0] != '#') {
-      const std::size_t equals = line.Text.find('=');
-      const std::size_t comment = line.Text.find(';');
-      if (equals != std::string::npos && equals > 0 &&
-          (comment == std::string::npos || comment > equals)) {
-        const std::string key = Trimmed(line.Text.substr(0, equals));
-        if (!key.empty()) {
-          const std::string name = UnescapedKey(key);
-          line.Kind = TLine::Entry;
-          line.Name = section.empty() ? name : section + '/' + name;
-          line.KeyEnd = equals;
+  std::vector<TLine> pieces;
+  std::string prefix;
+  std::size_t pos = 0;
+  const std::size_t size = text.size();
+  while (pos < size) {
+    std::size_t start = pos;
+    while (start < size && IsBlank(text[start]))
+      ++start;
+    std::size_t i = start, equals = std::string::npos;
+    bool quoted = false;
+    while (i < size) {
+      const char c = text[i++];
+      if (c == '=') {
+        if (!quoted && equals == std::string::npos)
+          equals = i - 1;
+      } else if (c == '\n' || c == '\r') {
+        if (i == start + 1)
+          ++start;
+        else if (!quoted) {
+          --i;
+          break;
+        }
+      } else if (c == '\\') {
+        if (i < size) {
+          const char next = text[i++];
+          if (i < size && ((next == '\n' && text[i] == '\r') || (next == '\r' && text[i] == '\n')))
+            ++i;
+        }
+      } else if (c == '"') {
+        quoted = !quoted;
+      } else if (c == ';') {
+        if (i == start + 1) {
+          while (i < size && text[i] != '\n' && text[i] != '\r')
+            ++i;
+          while (i < size && IsBlank(text[i]))
+            ++i;
+          start = i;
+        } else if (!quoted) {
+          --i;
+          break;
         }
       }
     }
-    lines.push_back(std::move(line));
+    if (start > pos)
+      pieces.push_back({text.substr(pos, start - pos), TLine::Other, {}, 0});
+    pos = i;
+    if (i <= start)
+      continue;
+    TLine line{text.substr(start, i - start), TLine::Other, {}, 0};
+    if (text[start] == '[') {
+      const std::size_t close = line.Text.find(']');
+      line.Kind = TLine::Section;
+      line.Name = prefix = SectionPrefix(
+          line.Text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    } else if (equals != std::string::npos) {
+      std::size_t keyEnd = equals;
+      while (keyEnd > start && (text[keyEnd - 1] == ' ' || text[keyEnd - 1] == '\t'))
+        --keyEnd;
+      line.Kind = TLine::Entry;
+      line.Name = prefix + UnescapedKey(text.substr(start, keyEnd - start));
+      line.ValueStart = equals + 1 - start;
+    }
+    pieces.push_back(std::move(line));
   }
-  return lines;
+  return pieces;
 }
 
-// The line end a line has, "\n" when it has none.
-std::string LineEndOf(const std::string &line) {
-  if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
-    return "\r\n";
-  if (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-    return std::string(1, line.back());
+// What a new line added at the end of the text needs first so that the reader takes it as a
+// line of its own: a line end after a last line that has none, and before that the quote or
+// the escaped character that the last line leaves open. Found by trying, with the reader's
+// own splitting, which of the few possible endings lets a header after it stand alone.
+std::string OpenEnd(const std::string &text) {
+  if (text.empty())
+    return {};
+  for (const char *ending : {"", "\n", "\n\n", "\"\n", "\n\"\n"}) {
+    const std::vector<TLine> pieces = ParseLines(text + ending + "[Z]\n");
+    std::size_t last = pieces.size();
+    while (last > 0 && pieces[last - 1].Kind == TLine::Other && pieces[last - 1].Text != "[Z]")
+      --last;
+    if (last > 0 && pieces[last - 1].Kind == TLine::Section && pieces[last - 1].Text == "[Z]" &&
+        (std::string_view(ending).empty() ? text.back() == '\n' || text.back() == '\r' : true))
+      return ending;
+  }
   return "\n";
-}
-
-// Makes sure a line ends (and ends no "\" continuation) before another follows it.
-void EndLine(std::string &line) {
-  if (line.empty())
-    return;
-  if (line.back() != '\n' && line.back() != '\r') {
-    if (line.back() == '\\')
-      line += '\n';
-    line += '\n';
-  }
 }
 
 std::string EntryLine(const std::string &key, const std::string &value) {
@@ -339,29 +368,28 @@ std::string MergeSettingsText(const std::string &text,
         drop[i] = !change->second || erased(line.Name);
         continue;
       }
-      line.Text = line.Text.substr(0, line.KeyEnd + 1) + EscapedValue(*change->second) +
-                  LineEndOf(line.Text);
+      line.Text = line.Text.substr(0, line.ValueStart) + EscapedValue(*change->second);
     } else if (erased(line.Name)) {
       drop[i] = true;
     }
   }
-  // New keys: after the last entry (or the header) of the last section whose name is the
-  // longest start of the key's group; a key of no such section opens one named after the
-  // first part of its group ("General" for a key without a group), at the end.
-  std::map<std::size_t, std::string> insertAfter; // line index to the lines to add after it
+  // New keys: on a line of their own after the last entry (or the header) of the last section
+  // whose prefix is the longest start of the key; a key of no such section opens one named
+  // after the first part of its group ("General" for a key without a group), at the end.
+  std::map<std::size_t, std::string> insertAfter; // piece index to the lines to add after it
   std::map<std::string, std::string> newSections;
   std::vector<std::string> newSectionOrder;
   for (const auto &[key, value] : changes) {
     if (!value || lastLine.count(key))
       continue;
-    std::size_t best = lines.size(), bestLength = 0;
+    std::size_t best = 0, bestLength = 0;
     bool found = false;
     std::string section;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].Kind == TLine::Section)
         section = lines[i].Name;
-      const bool fits =
-          section.empty() ? key.find('/') == std::string::npos : IsUnder(key, section);
+      const bool fits = section.empty() ? key.find('/') == std::string::npos
+                                        : key.size() > section.size() && key.starts_with(section);
       if (!fits || drop[i] || lines[i].Kind == TLine::Other)
         continue;
       if (!found || section.size() >= bestLength) {
@@ -371,8 +399,7 @@ std::string MergeSettingsText(const std::string &text,
       }
     }
     if (found) {
-      const std::string rest = bestLength ? key.substr(bestLength + 1) : key;
-      insertAfter[best] += EntryLine(rest, *value);
+      insertAfter[best] += EntryLine(key.substr(bestLength), *value);
       continue;
     }
     const std::size_t slash = key.find('/');
@@ -382,18 +409,29 @@ std::string MergeSettingsText(const std::string &text,
       newSectionOrder.push_back(head);
     newSections[head] += EntryLine(rest, *value);
   }
-  std::string out;
+  std::string out, waiting; // waiting: new lines to add at the next line end
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!drop[i])
-      out += lines[i].Text;
-    const auto added = insertAfter.find(i);
-    if (added != insertAfter.end()) {
-      EndLine(out);
-      out += added->second;
+    std::string piece = drop[i] ? std::string() : lines[i].Text;
+    // A line that goes takes its line end with it.
+    if (i > 0 && drop[i - 1] && lines[i].Kind == TLine::Other)
+      piece.erase(
+          0, piece.starts_with("\r\n") ? 2 : piece.starts_with('\n') || piece.starts_with('\r'));
+    if (!waiting.empty() && lines[i].Kind == TLine::Other) {
+      std::size_t end = piece.find_first_of("\r\n");
+      if (end != std::string::npos) {
+        end += piece.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        piece.insert(end, waiting);
+        waiting.clear();
+      }
     }
+    out += piece;
+    if (const auto added = insertAfter.find(i); added != insertAfter.end())
+      waiting += added->second;
   }
+  if (!waiting.empty())
+    out += OpenEnd(out) + waiting;
   for (const std::string &head : newSectionOrder) {
-    EndLine(out);
+    out += OpenEnd(out);
     if (!out.empty() && !out.ends_with("\n\n"))
       out += '\n'; // a blank line between sections, as Qt writes them
     const std::string name = head.empty()        ? std::string("General")

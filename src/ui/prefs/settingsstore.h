@@ -85,9 +85,11 @@ private:
 
 // Merges changes into the text of a settings file in the format Qt's settings reader reads.
 // `changes` maps full keys ("VEZAZA/Defaults/Hint State") to their new texts, or to nothing
-// for keys to remove; `erase` lists groups whose keys all go. Every line that holds no
-// changed key is kept byte for byte; a changed key keeps its place in the file; new keys go
-// to the end of the section that holds their group, or to a new section at the end.
+// for keys to remove; `erase` lists groups whose keys all go. The text is split into lines
+// as Qt's reader splits it (quotes, "\" escapes and ";" comments can carry a line over
+// several physical lines). Every line that holds no changed key is kept byte for byte; a
+// changed key keeps its place in the file; new keys go after the last line of the section
+// that holds their group, or to a new section at the end.
 std::string MergeSettingsText(const std::string &text,
                               const std::map<std::string, std::optional<std::string>> &changes,
                               const std::map<std::string, bool> &erase = {});

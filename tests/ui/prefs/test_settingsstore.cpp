@@ -19,6 +19,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <future>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,6 +186,68 @@ TEST(MergeSettingsText, NewSectionStartsOnALineOfItsOwn) {
     const QSettings raw(path, QSettings::IniFormat);
     EXPECT_EQ(raw.value("B/y"), QVariant("2")) << merged;
     EXPECT_TRUE(raw.value("A/x").toString().startsWith(QLatin1Char('1'))) << merged;
+  }
+}
+
+// Damaged and hand-written files built from pieces Qt's reader treats specially (sections,
+// escapes, quotes, comments, continued lines, all three line ends, junk bytes; not a header
+// with an empty name or without its "]"): after a merge,
+// Qt's reader finds each changed key with its new value, no removed key, and every other key
+// it found before with the value it had.
+TEST(MergeSettingsText, QtReadsEveryOtherKeyAsBefore) {
+  const char *const pieces[] = {
+      "[A]",        "[B]",   "[General]", "[A%2FB]",    "[a]",        "[C]",       "]",
+      "[A\\B]",     "x=1",   "y=2",       "B\\z=3",     "x = 4 ",     "k=\"q;r\"", "k=a, b",
+      "k=v;c",      "k=v\\", "; x=5",     "# y=6",      "=7",         "z",         "k=\"open",
+      "k=@Rect(1)", "%41=8", "%U0042=9",  "k=\\x41\\0", "\xff\xfe=1", " ",         ""};
+  const char *const keys[] = {"A/x", "A/y", "A/B/z", "B/x", "x",   "y",
+                              "k",   "A/k", "B/k",   "C/n", "a/x", "A/new key"};
+  const char *const lineEnds[] = {"\n", "\r\n", "\r"};
+  const char *const values[] = {"1", "", "a;b", "\\", " s ", "@x", "n\nl", "%20"};
+  std::mt19937 random(20261213);
+  const auto pick = [&](const auto &list) {
+    return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)];
+  };
+  QTemporaryDir folder;
+  const auto readAll = [&](const std::string &text) {
+    const QString path = folder.filePath(QStringLiteral("t%1.conf").arg(random()));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+    f.close();
+    // Each key with its value as text and, for a list, its items.
+    std::map<std::string, std::string> all;
+    const QSettings raw(path, QSettings::IniFormat);
+    for (const QString &key : raw.allKeys()) {
+      const QVariant v = raw.value(key);
+      all[key.toStdString()] = v.typeId() == QMetaType::QStringList
+                                   ? "list:" + v.toStringList().join(QLatin1Char('|')).toStdString()
+                                   : v.toString().toStdString();
+    }
+    QFile::remove(path);
+    return all;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (int n = std::uniform_int_distribution<int>(0, 12)(random); n > 0; --n)
+      text += std::string(pick(pieces)) + pick(lineEnds);
+    if (random() % 4 == 0)
+      text += pick(pieces); // no line end at the end
+    std::map<std::string, std::optional<std::string>> changes;
+    for (int n = std::uniform_int_distribution<int>(1, 4)(random); n > 0; --n)
+      changes[pick(keys)] = random() % 5 ? std::optional<std::string>(pick(values)) : std::nullopt;
+    const std::string merged = MergeSettingsText(text, changes);
+    auto before = readAll(text);
+    const auto after = readAll(merged);
+    for (const auto &[key, value] : changes) {
+      if (value)
+        before[key] = *value;
+      else
+        before.erase(key);
+    }
+    EXPECT_EQ(after, before) << "file:\n" << text << "\nmerged:\n" << merged;
+    if (HasFailure())
+      break;
   }
 }
 
