@@ -120,8 +120,9 @@ std::optional<QString> XDoTool(const QStringList &arguments) {
 }
 
 // Two copies of the program at once on the same settings: the second is started before the
-// first takes the conservative default set and is closed after the first has ended. Having
-// changed nothing, it leaves the first copy's new set in the settings file.
+// first takes the conservative default set and enlarges its window, and is closed after the
+// first has ended. Having changed nothing, it leaves the first copy's new set and window size
+// in the settings file.
 TEST_F(RestartTest, SecondCopyThatChangedNothingKeepsTheFirstCopysDefaults) {
   const QByteArray binDir = qgetenv("VEZAZA_BIN_DIR");
   const QString folder =
@@ -154,6 +155,9 @@ TEST_F(RestartTest, SecondCopyThatChangedNothingKeepsTheFirstCopysDefaults) {
   ASSERT_EQ(driver.Finish(), "");
   const TPreferenceSet expected = ConservativeDefaults();
   ASSERT_EQ(PreferenceSet(), expected);
+  // And enlarges its window.
+  const QSize larger = form->size() + QSize(60, 40);
+  form->resize(larger);
   EndProgram();
 
   // The second copy is closed with Alt+F4 as a user would.
@@ -172,6 +176,9 @@ TEST_F(RestartTest, SecondCopyThatChangedNothingKeepsTheFirstCopysDefaults) {
   TPreferenceSet stored = EnhancedDefaults();
   LoadPreferences(stored, ApplicationKey);
   EXPECT_EQ(stored, expected) << "the second copy overwrote the first copy's default set";
+  const SettingsStore settings(ApplicationKey);
+  EXPECT_EQ(settings.ReadInteger("Main Window", "Width"), larger.width());
+  EXPECT_EQ(settings.ReadInteger("Main Window", "Height"), larger.height());
 }
 
 } // namespace
