@@ -7,12 +7,15 @@
 #include "harness/modaldriver.h"
 #include "ui/controls/qtcolour.h"
 #include "ui/prefs/colourpicker.h"
+#include "ui/prefs/preferences.h"
 #include "ui/prefs/prefform.h"
 #include "ui/prefs/settingsstore.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -21,6 +24,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <optional>
 
 namespace vezaza::e2e {
 namespace {
@@ -100,6 +105,80 @@ TEST_F(RestartTest, SecondStartShowsTheSavedPreferencesAndToolbarPlaces) {
   ChooseRange(1);
   ClickButton("CalcBtn");
   EXPECT_EQ(AnswerText(), QStringLiteral("0.5000000"));
+}
+
+// Runs xdotool with the arguments; its standard output, or nothing when it failed.
+std::optional<QString> XDoTool(const QStringList &arguments) {
+  QProcess tool;
+  tool.start(QStringLiteral("xdotool"), arguments);
+  if (!tool.waitForFinished(15000) || tool.exitCode() != 0) {
+    tool.kill();
+    tool.waitForFinished();
+    return std::nullopt;
+  }
+  return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+// Two copies of the program at once on the same settings: the second is started before the
+// first takes the conservative default set and enlarges its window, and is closed after the
+// first has ended. Having changed nothing, it leaves the first copy's new set and window size
+// in the settings file.
+TEST_F(RestartTest, SecondCopyThatChangedNothingKeepsTheFirstCopysDefaults) {
+  const QByteArray binDir = qgetenv("VEZAZA_BIN_DIR");
+  const QString folder =
+      binDir.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(binDir);
+  QProcess second;
+  second.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+  second.start(folder + QStringLiteral("/vezaza"), {});
+  ASSERT_TRUE(second.waitForStarted(10000)) << second.errorString().toStdString();
+  // Its main window on the screen: it has read the settings.
+  const QStringList search{QStringLiteral("search"),
+                           QStringLiteral("--sync"),
+                           QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--pid"),
+                           QString::number(second.processId()),
+                           QStringLiteral("--name"),
+                           QStringLiteral("VEZAZA Ridazira")};
+  const auto window = XDoTool(search);
+  if (!window || window->isEmpty()) {
+    second.kill();
+    second.waitForFinished();
+    FAIL() << "the second copy's window did not show";
+  }
+
+  // The first copy (this process) takes the conservative set and ends.
+  TModalDriver driver;
+  driver.Then<QMessageBox>("confirmation", [](QMessageBox &box) {
+    QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+  });
+  ClickButton("Def2Btn");
+  ASSERT_EQ(driver.Finish(), "");
+  const TPreferenceSet expected = ConservativeDefaults();
+  ASSERT_EQ(PreferenceSet(), expected);
+  // And enlarges its window.
+  const QSize larger = form->size() + QSize(60, 40);
+  form->resize(larger);
+  EndProgram();
+
+  // The second copy is closed with Alt+F4 as a user would.
+  // (Found again: the window the program showed first may have made way for another.)
+  const QString id = XDoTool(search).value_or(QString()).split(QLatin1Char('\n')).first();
+  XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+  XDoTool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")});
+  if (!second.waitForFinished(15000)) {
+    second.kill();
+    second.waitForFinished();
+    FAIL() << "the second copy did not close on Alt+F4";
+  }
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+  TPreferenceSet stored = EnhancedDefaults();
+  LoadPreferences(stored, ApplicationKey);
+  EXPECT_EQ(stored, expected) << "the second copy overwrote the first copy's default set";
+  const SettingsStore settings(ApplicationKey);
+  EXPECT_EQ(settings.ReadInteger("Main Window", "Width"), larger.width());
+  EXPECT_EQ(settings.ReadInteger("Main Window", "Height"), larger.height());
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 #include "ui/prefs/settingsstore.h"
 
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QToolBar>
 
 using namespace vezaza;
@@ -95,8 +98,8 @@ void Unchanged(TPreferenceSet &) {}
 void HintSeven(TPreferenceSet &p) {
   p.HintState = 7;
 }
-void HeadingBlack(TPreferenceSet &p) {
-  p.HeadingColour = 0;
+void PickListDefault(TPreferenceSet &p) {
+  p.PickListColour = Defaults.PickListColour;
 }
 
 class DamagedValue : public DamagedMainSettings,
@@ -130,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{"RectangleForAColour", "Heading%20Colour", "@Rect(1 2 3 4)", HeadingDefault},
         TValueCase{"DamagedSerialisedValue", "Heading%20Colour",
                    "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aGarbage)", HeadingDefault},
-        TValueCase{"ColourBeyond32BitsWraps", "Heading%20Colour", "4294967296", HeadingBlack},
+        TValueCase{"ColourBeyond32Bits", "Heading%20Colour", "4294967296", HeadingDefault},
+        TValueCase{"ColourJustBeyond32Bits", "Pick%20List%20Colour", "2147483648", PickListDefault},
+        TValueCase{"ColourJustBelow32Bits", "Pick%20List%20Colour", "-2147483649", PickListDefault},
+        TValueCase{"HintStateBeyond32Bits", "Hint%20State", "4294967297", HintDefault},
         TValueCase{"EmptyHintState", "Hint%20State", "", HintDefault},
         TValueCase{"HintStateBeyond64Bits", "Hint%20State", "123456789012345678901234567890",
                    HintDefault},
@@ -204,6 +210,66 @@ TEST_F(DamagedMainSettings, DamagedToolbarPlaces) {
   auto form = Start(text);
   EXPECT_EQ(PdfToolBarArea(*form), Qt::BottomToolBarArea);
   EXPECT_TRUE(form->findChild<QToolBar *>(QStringLiteral("PDFToolBar"))->isVisible());
+  ExpectKeptAfterClose(std::move(form));
+}
+
+// Values written by hand in sections the program does not own keep every byte, comments
+// and backslashes included, when the window closes (having changed a preference).
+TEST_F(DamagedMainSettings, HandWrittenLinesSurviveClosing) {
+  const QByteArray hand = "[Notes]\n"
+                          "; kept for the course\n"
+                          "Folder=C:\\\\Users\\\\me ; where the data lives\n"
+                          "Pairs=a=1;b=2\n"
+                          "  Odd  Spacing  =  yes  \n";
+  auto form = Start(good + "\n" + hand);
+  PreferenceSet().HintState = 0;
+  ExpectKeptAfterClose(std::move(form));
+  const QByteArray after = Read(SettingsFile("VOVErizu"));
+  EXPECT_TRUE(after.contains(hand)) << after.toStdString();
+}
+
+// A menu bar hidden by a damaged stored value comes back through the toolbars' context menu:
+// a right click on the other bar lists every bar with a check mark.
+TEST_F(DamagedMainSettings, HiddenMenuBarComesBackFromTheToolbarMenu) {
+  {
+    SettingsStore toolbars(ToolBarsKey);
+    toolbars.WriteString("MenuToolBar", "DockedTo", "TopDock");
+    toolbars.WriteInteger("MenuToolBar", "Visible", 0);
+  }
+  auto form = Start(Read(SettingsFile("VOVErizu")));
+  auto *menuBar = form->findChild<QToolBar *>(QStringLiteral("MenuToolBar"));
+  auto *pdfBar = form->findChild<QToolBar *>(QStringLiteral("PDFToolBar"));
+  ASSERT_TRUE(menuBar && pdfBar);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_FALSE(menuBar->isVisible()) << "the damaged value hides the menu bar";
+  // A right click on the toolbar, clear of its buttons.
+  const QPoint spot(pdfBar->width() - 4, pdfBar->height() / 2);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, spot, pdfBar->mapToGlobal(spot));
+  QApplication::sendEvent(pdfBar, &click);
+  QMenu *menu = nullptr;
+  const bool opened = QTest::qWaitFor([&] {
+    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu != nullptr;
+  });
+  ASSERT_TRUE(opened) << "no menu opened";
+  ASSERT_NE(menu, nullptr) << "no menu opened";
+  QStringList entries;
+  for (QAction *a : menu->actions())
+    entries << a->text() + (a->isCheckable() ? (a->isChecked() ? " [x]" : " [ ]") : " -");
+  EXPECT_EQ(entries, (QStringList{"Main Menu [ ]", "KVT PDF Toolbar [x]"}));
+  QAction *menuEntry = menu->actions().value(0);
+  ASSERT_NE(menuEntry, nullptr);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menuEntry).center());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return menuBar->isVisible(); }));
+  // The same menu opens from the menu bar itself.
+  auto *bar = form->findChild<QMenuBar *>();
+  ASSERT_NE(bar, nullptr);
+  const QPoint end(bar->width() - 4, bar->height() / 2);
+  QContextMenuEvent again(QContextMenuEvent::Mouse, end, bar->mapToGlobal(end));
+  QApplication::sendEvent(bar, &again);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  if (QWidget *popup = QApplication::activePopupWidget())
+    popup->close();
   ExpectKeptAfterClose(std::move(form));
 }
 

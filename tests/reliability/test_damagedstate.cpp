@@ -1,7 +1,8 @@
 // The calculator window on damaged stored settings and history; the program with a settings
 // folder it cannot write; missing, unreadable and junk text documents. Nothing here may end
-// in a crash or an error box: what cannot be read keeps its default, what cannot be written
-// is let go without a word, and a document that cannot be shown says so in its own warning.
+// in a crash: what cannot be read keeps its default, a change that cannot be written is
+// reported once in the error box, and a document that cannot be shown says so in its own
+// warning.
 #include "core/analysis/calculate_fixture.h"
 #include "core/system/sysinfo.h"
 #include "harness/modaldriver.h"
@@ -13,8 +14,12 @@
 #include "ui/prefs/preferences.h"
 #include "ui/support/textview.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
 
 using namespace vezaza;
 using namespace vezaza::test;
@@ -85,18 +90,20 @@ TEST_P(DamagedCalculatorSettings, KeepsTheDefaultForThatValueOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, DamagedCalculatorSettings,
-    ::testing::Values(TCalcCase{"DecimalsAsWord", "Decimals", "seven", DecimalsDefault},
-                      TCalcCase{"DecimalsBeyond64Bits", "Decimals", "99999999999999999999999",
-                                DecimalsDefault},
-                      TCalcCase{"DecimalsBeyond32Bits", "Decimals", "2147483648000", DecimalsMost},
-                      TCalcCase{"NegativeDecimals", "Decimals", "-3", DecimalsNone},
-                      TCalcCase{"MemoryOverflowing", "Memory", "1e99999", MemoryDefault},
-                      TCalcCase{"MemoryNotANumber", "Memory", "nan", MemoryDefault},
-                      TCalcCase{"MemoryInfinite", "Memory", "-inf", MemoryDefault},
-                      TCalcCase{"MemoryAsRectangle", "Memory", "@Rect(1 2 3 4)", MemoryDefault},
-                      TCalcCase{"MemoryWithDecimalComma", "Memory", "\"1,5\"", MemoryOneAndAHalf},
-                      TCalcCase{"RadiansAsWord", "Radians", "yes", RadiansDefault},
-                      TCalcCase{"SeparatorAsList", "UseThousandsSep", "1, 0", SeparatorDefault}),
+    ::testing::Values(
+        TCalcCase{"DecimalsAsWord", "Decimals", "seven", DecimalsDefault},
+        TCalcCase{"DecimalsBeyond64Bits", "Decimals", "99999999999999999999999", DecimalsDefault},
+        TCalcCase{"DecimalsBeyond32Bits", "Decimals", "2147483648000", DecimalsDefault},
+        TCalcCase{"DecimalsJustBelow32Bits", "Decimals", "-2147483649", DecimalsDefault},
+        TCalcCase{"DecimalsMostOf32Bits", "Decimals", "2147483647", DecimalsMost},
+        TCalcCase{"NegativeDecimals", "Decimals", "-3", DecimalsNone},
+        TCalcCase{"MemoryOverflowing", "Memory", "1e99999", MemoryDefault},
+        TCalcCase{"MemoryNotANumber", "Memory", "nan", MemoryDefault},
+        TCalcCase{"MemoryInfinite", "Memory", "-inf", MemoryDefault},
+        TCalcCase{"MemoryAsRectangle", "Memory", "@Rect(1 2 3 4)", MemoryDefault},
+        TCalcCase{"MemoryWithDecimalComma", "Memory", "\"1,5\"", MemoryOneAndAHalf},
+        TCalcCase{"RadiansAsWord", "Radians", "yes", RadiansDefault},
+        TCalcCase{"SeparatorAsList", "UseThousandsSep", "1, 0", SeparatorDefault}),
     [](const ::testing::TestParamInfo<TCalcCase> &info) { return info.param.Name; });
 
 TEST_F(DamagedState, DamagedCalculatorHistoryKeepsItsReadableItems) {
@@ -109,6 +116,34 @@ TEST_F(DamagedState, DamagedCalculatorHistoryKeepsItsReadableItems) {
   form.Start(0);
   EXPECT_EQ(form.History().Items(), (std::vector<std::string>{"1.5", std::string(100000, '7')}));
   EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+}
+
+// History texts from a damaged file show an "&" as it is in the history menu, not as the mark
+// of an accelerator.
+TEST_F(DamagedState, HistoryTextsShowTheirAmpersands) {
+  WriteCalcHistory({{"1.5", 1.5L}, {"2.25", 2.25L}});
+  const QString file = SettingsFile("DOREzuv");
+  Write(file, WithValue(WithValue(Read(file), QStringLiteral("Item1"), "R&D"),
+                        QStringLiteral("Item2"), "&&x&"));
+  TDOREzuvForm form;
+  form.Start(0);
+  form.show();
+  auto *history = form.findChild<QAbstractButton *>(QStringLiteral("HistoryBtn"));
+  ASSERT_NE(history, nullptr);
+  QTest::mouseClick(history, Qt::LeftButton);
+  QMenu *menu = nullptr;
+  const bool opened = QTest::qWaitFor([&] {
+    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu != nullptr;
+  });
+  ASSERT_TRUE(opened) << "no menu opened";
+  ASSERT_NE(menu, nullptr);
+  QStringList shown; // what the menu draws: the text without its accelerator marks
+  for (QAction *a : menu->actions())
+    if (!a->isSeparator() && a->objectName() != QLatin1String("ClearHistoryItem"))
+      shown << a->iconText();
+  menu->close();
+  EXPECT_EQ(shown, (QStringList{"1 R&D", "2 &&x&"}));
 }
 
 // ---- A settings folder the program cannot write ----
@@ -138,7 +173,7 @@ protected:
   }
 };
 
-TEST_P(UnwritableSettings, ProgramRunsOnItsDefaultsAndSaysNothing) {
+TEST_P(UnwritableSettings, ProgramRunsOnItsDefaultsAndReportsTheLostChangeOnce) {
   {
     TPDFMainForm form({}, PreferenceSet());
     form.show();
@@ -156,7 +191,18 @@ TEST_P(UnwritableSettings, ProgramRunsOnItsDefaultsAndSaysNothing) {
     calculator.Start(2);
     EXPECT_EQ(calculator.Engine().Decimals(), TCalcSettings{}.Decimals);
   }
-  EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+  // The changed preference cannot be saved: one error box says so and why; the calculator,
+  // which changed nothing, has nothing to save.
+  ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[0].Kind, TMessageKind::Error);
+  const std::string start = "Cannot write the settings file " +
+                            (GetParam() == uwReadOnlyFileSystem
+                                 ? std::string("/proc/self/vezaza-settings/RIV Eravodevoza/"
+                                               "VOVErizu.conf")
+                                 : SettingsFile("VOVErizu").toStdString()) +
+                            ": ";
+  EXPECT_EQ(boxes[0].Text.substr(0, start.size()), start) << boxes[0].Text;
+  EXPECT_GT(boxes[0].Text.size(), start.size()) << "the reason is given";
   EXPECT_EQ(PreferenceSet().HeadingColour, 0x00445566u) << "the record in memory stays";
 }
 

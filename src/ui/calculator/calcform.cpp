@@ -39,7 +39,9 @@ QString HistoryCaption(std::size_t index, const std::string &text) {
   const QString number = QString::number(index + 1);
   const QString marked = number.size() == 1 ? QLatin1Char('&') + number
                                             : number.left(1) + QLatin1Char('&') + number.mid(1);
-  return marked + QLatin1Char(' ') + QString::fromStdString(text);
+  // An "&" of the text itself shows as it is, not as a mark.
+  return marked + QLatin1Char(' ') +
+         QString::fromStdString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 } // namespace

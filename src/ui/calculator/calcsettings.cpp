@@ -70,15 +70,23 @@ std::optional<long double> MemoryFromText(const std::string &text) {
 }
 
 TCalcSettings ReadCalcSettings(const TCalcSettings &defaults) {
-  const SettingsStore store(CalcKeyPath);
+  SettingsStore store(CalcKeyPath);
   TCalcSettings s = defaults;
   s.Radians = store.ReadBool(CalcPropertiesSection, "Radians").value_or(s.Radians);
+  // A count beyond the range of a whole number is unreadable, not cut to fit.
   if (const auto d = store.ReadInteger(CalcPropertiesSection, "Decimals"))
-    s.Decimals = static_cast<int>(std::clamp<std::int64_t>(*d, INT_MIN, INT_MAX));
+    if (*d >= INT_MIN && *d <= INT_MAX)
+      s.Decimals = static_cast<int>(*d);
   if (const auto m = store.ReadString(CalcPropertiesSection, "Memory"))
     s.Memory = MemoryFromText(*m).value_or(s.Memory);
   s.UseThousandsSep =
       store.ReadBool(CalcPropertiesSection, "UseThousandsSep").value_or(s.UseThousandsSep);
+  // The values taken, in the form WriteCalcSettings stores them: writing them back unchanged
+  // leaves the file alone.
+  store.Adopt(CalcPropertiesSection, "Radians", s.Radians ? "1" : "0");
+  store.Adopt(CalcPropertiesSection, "Decimals", std::to_string(s.Decimals));
+  store.Adopt(CalcPropertiesSection, "Memory", MemoryToText(s.Memory));
+  store.Adopt(CalcPropertiesSection, "UseThousandsSep", s.UseThousandsSep ? "1" : "0");
   return s;
 }
 

@@ -86,15 +86,19 @@ void TPDFMainForm::resizeEvent(QResizeEvent *event) {
 
 // A stored size below the designed one, or beyond the screen, gives way to what fits.
 void TPDFMainForm::ReadWindowSize() {
-  const SettingsStore store(ApplicationKey);
+  SettingsStore store(ApplicationKey);
   const auto width = store.ReadInteger(MainWindowSection, "Width");
   const auto height = store.ReadInteger(MainWindowSection, "Height");
-  if (!width || !height)
-    return;
-  QSize size(static_cast<int>(*width), static_cast<int>(*height));
-  if (const QScreen *shown = screen())
-    size = size.boundedTo(shown->availableGeometry().size());
-  resize(size.expandedTo(DesignedSize));
+  if (width && height) {
+    QSize size(static_cast<int>(*width), static_cast<int>(*height));
+    if (const QScreen *shown = screen())
+      size = size.boundedTo(shown->availableGeometry().size());
+    resize(size.expandedTo(DesignedSize));
+  }
+  // The size taken is this run's own: closing at that size writes nothing over a size
+  // another copy of the program stored meanwhile.
+  store.Adopt(MainWindowSection, "Width", std::to_string(this->width()));
+  store.Adopt(MainWindowSection, "Height", std::to_string(this->height()));
 }
 
 void TPDFMainForm::WriteWindowSize() {
@@ -273,8 +277,7 @@ void TPDFMainForm::createToolBars() {
   mainToolBar_->addSeparator();
   exitBtn_ = ToolButton(mainToolBar_, "ExitBtn", exitAct_, "Exit (Alt-F4)");
   addToolBar(Qt::TopToolBarArea, mainToolBar_);
-  for (QToolBar *bar : {menuToolBar_, mainToolBar_})
-    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+  OfferToolbarMenu(this, {menuToolBar_, mainToolBar_});
 }
 
 void TPDFMainForm::createStatusBar() {

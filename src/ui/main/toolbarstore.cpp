@@ -4,6 +4,7 @@
 
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QToolBar>
 
 #include <algorithm>
@@ -90,6 +91,31 @@ void PlaceToolbars(QMainWindow *window, const std::vector<QToolBar *> &bars,
   }
 }
 
+QMenu *ToolbarMenu(QMainWindow *window, const std::vector<QToolBar *> &bars) {
+  auto *menu = new QMenu(window);
+  menu->setObjectName(QStringLiteral("ToolbarMenu"));
+  for (QToolBar *bar : bars)
+    menu->addAction(bar->toggleViewAction()); // checkable, caption the bar's title
+  return menu;
+}
+
+void OfferToolbarMenu(QMainWindow *window, const std::vector<QToolBar *> &bars) {
+  for (QToolBar *bar : bars) {
+    std::vector<QWidget *> targets{bar};
+    for (QWidget *child : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      targets.push_back(child);
+    for (QWidget *target : targets) {
+      target->setContextMenuPolicy(Qt::CustomContextMenu);
+      QObject::connect(target, &QWidget::customContextMenuRequested, window,
+                       [window, bars, target](const QPoint &at) {
+                         QMenu *menu = ToolbarMenu(window, bars);
+                         menu->setAttribute(Qt::WA_DeleteOnClose);
+                         menu->popup(target->mapToGlobal(at));
+                       });
+    }
+  }
+}
+
 void SaveToolbarPositions(QMainWindow *window, const std::vector<QToolBar *> &bars,
                           const std::string &keyPath) {
   SettingsStore store(keyPath);
@@ -107,7 +133,7 @@ void SaveToolbarPositions(QMainWindow *window, const std::vector<QToolBar *> &ba
 
 void LoadToolbarPositions(QMainWindow *window, const std::vector<QToolBar *> &bars,
                           const std::string &keyPath) {
-  const SettingsStore store(keyPath);
+  SettingsStore store(keyPath);
   std::vector<TToolbarPlace> places = ToolbarPlaces(window, bars); // the design places
   bool any = false;
   for (TToolbarPlace &p : places) {
@@ -119,6 +145,17 @@ void LoadToolbarPositions(QMainWindow *window, const std::vector<QToolBar *> &ba
     p.DockPos = static_cast<int>(store.ReadInteger(p.Name, "DockPos").value_or(p.DockPos));
     p.Visible = store.ReadBool(p.Name, "Visible").value_or(p.Visible);
     any = true;
+  }
+  // The places taken, in the form SaveToolbarPositions writes them: toolbars left where they
+  // were write nothing at the end.
+  for (const TToolbarPlace &p : places) {
+    store.Adopt(p.Name, "Rev", std::to_string(Revision));
+    store.Adopt(p.Name, "Visible", p.Visible ? "1" : "0");
+    store.Adopt(p.Name, "DockRow", std::to_string(p.DockRow));
+    store.Adopt(p.Name, "DockPos", std::to_string(p.DockPos));
+    store.Adopt(p.Name, "FloatLeft", std::to_string(p.FloatLeft));
+    store.Adopt(p.Name, "FloatTop", std::to_string(p.FloatTop));
+    store.Adopt(p.Name, "DockedTo", p.DockedTo);
   }
   if (any)
     PlaceToolbars(window, bars, places);

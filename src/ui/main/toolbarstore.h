@@ -10,6 +10,7 @@
 #include <vector>
 
 class QMainWindow;
+class QMenu;
 class QToolBar;
 
 namespace vezaza {
@@ -29,6 +30,13 @@ std::vector<TToolbarPlace> ToolbarPlaces(QMainWindow *window, const std::vector<
 // Puts the toolbars at the given places (rows in order, by position within a row).
 void PlaceToolbars(QMainWindow *window, const std::vector<QToolBar *> &bars,
                    const std::vector<TToolbarPlace> &places);
+
+// The toolbars' context menu: a right click on any of the bars (or on a control inside one,
+// such as the menu bar) opens a menu that lists every bar with a check mark for whether it
+// shows, so a bar hidden by a damaged stored value can be brought back.
+void OfferToolbarMenu(QMainWindow *window, const std::vector<QToolBar *> &bars);
+// The menu itself (the caller owns it).
+QMenu *ToolbarMenu(QMainWindow *window, const std::vector<QToolBar *> &bars);
 
 void SaveToolbarPositions(QMainWindow *window, const std::vector<QToolBar *> &bars,
                           const std::string &keyPath);

@@ -34,27 +34,34 @@ constexpr FlagField FlagFields[] = {
 };
 constexpr const char *HintStateName = "Hint State";
 
-// A stored whole number read as a signed 32-bit value (larger texts wrap as the store's
-// integer reader would keep only the low 32 bits).
+// A stored whole number read as a signed 32-bit value; one beyond that range is as unreadable
+// as a text that is no number.
 std::optional<std::int32_t> ReadInt32(const SettingsStore &store, const char *name) {
   const auto v = store.ReadInteger(Section, name);
-  if (!v)
+  if (!v || *v < INT32_MIN || *v > INT32_MAX)
     return std::nullopt;
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(*v));
+  return static_cast<std::int32_t>(*v);
 }
 
 } // namespace
 
 void LoadPreferences(TPreferenceSet &record, const std::string &keyPath) {
-  const SettingsStore store(keyPath);
-  for (const auto &c : ColourFields)
+  SettingsStore store(keyPath);
+  // Each value the record now holds is adopted as the one this run read, so that saving an
+  // unchanged record writes nothing over what another copy of the program stored meanwhile.
+  for (const auto &c : ColourFields) {
     if (const auto v = ReadInt32(store, c.name))
       record.*c.field = static_cast<TColor>(*v);
+    store.Adopt(Section, c.name, std::to_string(static_cast<std::int32_t>(record.*c.field)));
+  }
   if (const auto v = ReadInt32(store, HintStateName))
     record.HintState = *v;
-  for (const auto &f : FlagFields)
+  store.Adopt(Section, HintStateName, std::to_string(record.HintState));
+  for (const auto &f : FlagFields) {
     if (const auto v = store.ReadBool(Section, f.name))
       record.*f.field = *v;
+    store.Adopt(Section, f.name, record.*f.field ? "1" : "0");
+  }
 }
 
 void SavePreferences(const TPreferenceSet &record, const std::string &keyPath) {

@@ -14,7 +14,9 @@ inline constexpr const char *ApplicationKey = "\\Software\\RIV Eravodevoza\\VOVE
 
 // Reads the record from section "Defaults" of keyPath. Each value's default is the field's
 // current value: an absent value, or one whose text is not a whole number, keeps the field;
-// a boolean is true exactly when its text reads as a non-zero whole number. No range checks.
+// a boolean is true exactly when its text reads as a non-zero whole number. A colour or hint
+// state beyond the signed 32-bit range is unreadable too. Saving writes only the values that
+// differ from those loaded (see SettingsStore).
 void LoadPreferences(TPreferenceSet &record, const std::string &keyPath);
 
 // Writes the record to section "Defaults" of keyPath in the record's order.

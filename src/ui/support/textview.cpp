@@ -94,7 +94,10 @@ bool TTFViewForm::LoadFile() {
   QFile file(FileName);
   if (!file.open(QIODevice::ReadOnly))
     return false;
-  const QByteArray bytes = file.readAll();
+  // One byte past the limit tells a file that is too large, whatever size it claims.
+  const QByteArray bytes = file.read(MaxFileSize + 1);
+  if (bytes.size() > MaxFileSize)
+    return false;
   // A file that opens but cannot be read (a failing disk, a special file) is not shown empty.
   if (file.error() != QFileDevice::NoError)
     return false;
@@ -146,6 +149,15 @@ void ShowTextFile(const std::string &fileName, const std::string &caption, QWidg
   const QString name = QString::fromStdString(fileName);
   if (!QFileInfo(name).isFile()) {
     WarningMessage("File Not Found!");
+    return;
+  }
+  if (const qint64 size = QFileInfo(name).size(); size > TTFViewForm::MaxFileSize) {
+    ErrorMessage(QStringLiteral("Cannot show %1: the file is %2 MB, more than the %3 MB the text "
+                                "viewer opens")
+                     .arg(name)
+                     .arg(static_cast<double>(size) / (1 << 20), 0, 'f', 1)
+                     .arg(TTFViewForm::MaxFileSize >> 20)
+                     .toStdString());
     return;
   }
   TTFViewForm form(name, QString::fromStdString(caption), parent);

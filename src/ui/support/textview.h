@@ -28,7 +28,11 @@ public:
   // The window caption is caption, or fileName when caption is empty.
   TTFViewForm(const QString &fileName, const QString &caption, QWidget *parent = nullptr);
 
-  // Reads the file into the viewer; false when it cannot be read.
+  // The largest file the viewer reads: a document of plain text is far smaller, and a larger
+  // file would take seconds and gigabytes to lay out.
+  static constexpr qint64 MaxFileSize = 16 << 20;
+
+  // Reads the file into the viewer; false when it cannot be read or exceeds MaxFileSize.
   bool LoadFile();
 
   // The viewer's print handler: the page frame headed with the caption, then the file's
@@ -54,7 +58,8 @@ private:
 
 // Shows the file in the viewer and returns when the window closes. A missing file gives the
 // warning "File Not Found!", a file that exists but cannot be read "Cannot read file"; no
-// window opens then.
+// window opens then. A file larger than TTFViewForm::MaxFileSize is refused in the error box
+// ("Cannot show <file>: the file is <size> MB, more than the 16 MB the text viewer opens").
 void ShowTextFile(const std::string &fileName, const std::string &caption,
                   QWidget *parent = nullptr);
 

@@ -100,6 +100,25 @@ TEST_F(TextViewTest, UnreadableFileWarnsAndOpensNoWindow) {
   EXPECT_EQ(messages[0].second, "Cannot read file");
 }
 
+// A document larger than the viewer opens (sparse files: their size costs no disk) is refused
+// in the error box, which says what and why; no viewer opens.
+TEST_F(TextViewTest, OversizedFileIsRefusedWithItsSize) {
+  const std::pair<qint64, const char *> cases[] = {{TTFViewForm::MaxFileSize + 1, "16.0"},
+                                                   {300LL << 20, "300.0"}};
+  for (const auto &[size, shown] : cases) {
+    messages.clear();
+    const QString path = dir.filePath(QStringLiteral("WhatsNew%1.Txt").arg(size));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));
+    file.close();
+    EXPECT_FALSE(Show(path, "What's New")) << size;
+    ASSERT_EQ(messages.size(), 1u) << size;
+    EXPECT_EQ(messages[0].first, TMessageKind::Error);
+    EXPECT_EQ(messages[0].second, "Cannot show " + path.toStdString() + ": the file is " + shown +
+                                      " MB, more than the 16 MB the text viewer opens");
+  }
+}
+
 TEST_F(TextViewTest, ShowsTheFileUnderItsCaptionOrItsName) {
   const QString path = Write("Readme.Txt", "first\r\nsecond\tcolumn\n");
   for (const char *caption : {"README File", ""}) {
