@@ -4,10 +4,10 @@
 // the number of rows.
 #include "cli/localerun.h"
 #include "core/analysis/calculate_fixture.h"
+#include "harness/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -279,18 +279,11 @@ TEST(BatchCommand, AFailedWriteIsReported) {
   for (int i = 0; i < 2000; ++i)
     csv += "0,1,A,0,1,1.5,\n";
   const std::string input = folder.Write("in.csv", csv);
-  struct sigaction ignore {
-  }, saved{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &saved);
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  rlimit limit = before;
-  limit.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  const TBatchRun run = Spawn({}, {"batch"}, input, (folder.Path() / "out.csv").string());
-  setrlimit(RLIMIT_FSIZE, &before);
-  sigaction(SIGXFSZ, &saved, nullptr);
+  TBatchRun run;
+  {
+    vezaza::test::TFileSizeLimit full(4096);
+    run = Spawn({}, {"batch"}, input, (folder.Path() / "out.csv").string());
+  }
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, "vezaza-calc batch: cannot write the answers: File too large\n");
 }

@@ -3,6 +3,7 @@
 // changed (so a second copy of the program never undoes the first's changes), a failed
 // write keeps the old file and is reported once, and a pipe in place of the file is let be.
 #include "core/prefs/preferenceset.h"
+#include "harness/filesizelimit.h"
 #include "ui/controls/kvtmessages.h"
 #include "ui/controls/testseams.h"
 #include "ui/prefs/preferences.h"
@@ -16,11 +17,9 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <random>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -294,23 +293,15 @@ TEST_F(SettingsFileTest, SecondCopyKeepsWhatTheFirstSavedMeanwhile) {
 TEST_F(SettingsFileTest, FullDiskKeepsTheOldFileAndSaysSoOnce) {
   const QByteArray old = "[Group]\nSection\\Keep=" + QByteArray(6000, 'k') + "\n";
   Write(File("StoreTest"), old);
-  struct sigaction ignore {
-  }, saved{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &saved);
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  rlimit limit = before;
-  limit.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limit);
   bool flushed[2];
-  for (bool &f : flushed) {
-    SettingsStore store(TestKey);
-    store.WriteString("Section", "New", std::string(100, 'n') + std::to_string(&f - flushed));
-    f = store.Flush();
+  {
+    vezaza::test::TFileSizeLimit full(4096);
+    for (bool &f : flushed) {
+      SettingsStore store(TestKey);
+      store.WriteString("Section", "New", std::string(100, 'n') + std::to_string(&f - flushed));
+      f = store.Flush();
+    }
   }
-  setrlimit(RLIMIT_FSIZE, &before);
-  sigaction(SIGXFSZ, &saved, nullptr);
   EXPECT_FALSE(flushed[0]);
   EXPECT_FALSE(flushed[1]);
   EXPECT_EQ(Read(File("StoreTest")), old);
