@@ -3,6 +3,7 @@
 #include "core/system/wholefile.h"
 #include "ui/controls/kvtmessages.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <charconv>
+#include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
 #include <vector>
@@ -19,6 +21,22 @@
 namespace vezaza {
 
 namespace {
+
+// Qt's settings keep what they read of a file until its size or its time of change (to the
+// millisecond) differs. A file rewritten at the same size within the same millisecond as
+// before would go on reading as it was, in this process: its time is moved on by a
+// millisecond so that every reader sees the new text.
+void MarkAsNewer(const QString &path, const QDateTime &before) {
+  if (!before.isValid() || QFileInfo(path).lastModified() > before)
+    return;
+  const qint64 ms = before.toMSecsSinceEpoch() + 1;
+  timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(ms / 1000);
+  times[1].tv_nsec = static_cast<long>(ms % 1000) * 1000000;
+  ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
 
 // Splits "\Software\RIV Eravodevoza\VOVErizu\VEZAZA" into the application "VOVErizu" and the
 // group "VEZAZA". Paths outside the organisation's key use the whole path as the group of a
@@ -650,12 +668,15 @@ bool SettingsStore::Flush() {
       text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     }
     const std::string merged = MergeSettingsText(text, changes, erase);
+    const QDateTime before = QFileInfo(path).lastModified();
     std::string why;
     if (merged != text && !WriteWholeFile(QFile::encodeName(path).toStdString(), merged, &why)) {
       if (own)
         ReportFailure(file_, why);
       return false;
     }
+    if (merged != text)
+      MarkAsNewer(path, before);
   }
   for (const auto &[group, on] : erase)
     for (auto &[key, k] : known)

@@ -285,6 +285,21 @@ TEST_F(SettingsFileTest, SecondCopyKeepsWhatTheFirstSavedMeanwhile) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Values rewritten one after another at the same length, faster than the file system's clock
+// moves on: every read in this process sees the value just written, never the one before.
+TEST_F(SettingsFileTest, QuickRewritesReadBackAtOnce) {
+  for (int i = 0; i < 40; ++i) {
+    const std::string value = std::to_string(10000000 + i);
+    {
+      SettingsStore store(TestKey);
+      store.WriteString("Section", "Quick", value);
+      ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(SettingsStore(TestKey).ReadString("Section", "Quick"), value) << i;
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
 // ---- A write that fails ----
 
 // The disk fills up (a file size limit, with the signal it raises ignored) while the merged
