@@ -310,6 +310,10 @@ TEST(BatchCommand, NumbersWhateverTheLocale) {
 
 // The rows are read and answered one at a time: ten times the rows take no more memory.
 TEST(BatchCommand, MemoryDoesNotGrowWithTheRows) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "under AddressSanitizer freed memory waits in quarantine, so the peak grows "
+                  "with every allocation; the ordinary build measures the program's own";
+#endif
   TempFolder folder;
   const auto file = [&](int rows) {
     std::string csv = "id," + Header;
