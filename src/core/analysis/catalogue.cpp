@@ -37,79 +37,56 @@ constexpr std::array<int, RangeTypeCount> RangeGroups = {1, 2, 2, 3, 3, 4, 4, 4,
 using K = TFieldKind;
 const std::string DegreesHint = "The Degrees of Freedom for the Distribution";
 
-// Rows of the parameter layout, indexed by distribution. Every field is named in every row,
-// so a row that leaves one out does not compile.
-const std::array<TParameterLayout, DistributionCount> Layouts = {{
-    // 0, 1: normal
-    {.MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
-     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
-     .MeanKind = K::Real, .SDevKind = K::PosReal, .BoundKind = K::Real,
-     .MeanHint = "The Mean of the Normal Distribution",
-     .SDevHint = "The Standard Deviation of the Normal Distribution"},
-    {.MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
-     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
-     .MeanKind = K::Real, .SDevKind = K::PosReal, .BoundKind = K::Real,
-     .MeanHint = "The Mean of the Normal Distribution",
-     .SDevHint = "The Standard Deviation of the Normal Distribution"},
-    // 2: binomial
-    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
-     .NLabelVisible = true, .PLabelCaption = "P :", .NLabelCaption = "N :", .SDevVisible = true,
-     .MeanKind = K::PosReal, .SDevKind = K::Positive, .BoundKind = K::Positive,
-     .MeanHint = "The Probability of Success. Must be in [0, 1]",
-     .SDevHint = "The Number of Trials. Must be a Positive Integer"},
-    // 3: Poisson
-    {.MeanLabelVisible = true, .SigmaLabelVisible = false, .PLabelVisible = false,
-     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = false,
-     .MeanKind = K::PosReal, .SDevKind = {}, .BoundKind = K::Positive,
-     .MeanHint = "Average Number of Successes in given Time Period", .SDevHint = {}},
-    // 4: exponential
-    {.MeanLabelVisible = true, .SigmaLabelVisible = false, .PLabelVisible = false,
-     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = false,
-     .MeanKind = K::Real, .SDevKind = {}, .BoundKind = K::Real,
-     .MeanHint = "The Mean of the Exponential Distribution",
-     .SDevHint = "The Standard Deviation of the Exponential Distribution"},
-    // 5..8: Student t and chi-squared, plain and inverse
-    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
-     .NLabelVisible = false, .PLabelCaption = "Degress of Freedom :", .NLabelCaption = {},
-     .SDevVisible = false, .MeanKind = K::Positive, .SDevKind = {}, .BoundKind = K::Real,
-     .MeanHint = DegreesHint, .SDevHint = {}},
-    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
-     .NLabelVisible = false, .PLabelCaption = "Degress of Freedom :", .NLabelCaption = {},
-     .SDevVisible = false, .MeanKind = K::Positive, .SDevKind = {}, .BoundKind = K::Real,
-     .MeanHint = DegreesHint, .SDevHint = {}},
-    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
-     .NLabelVisible = false, .PLabelCaption = "Degress of Freedom :", .NLabelCaption = {},
-     .SDevVisible = false, .MeanKind = K::Positive, .SDevKind = {}, .BoundKind = K::Real,
-     .MeanHint = DegreesHint, .SDevHint = {}},
-    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
-     .NLabelVisible = false, .PLabelCaption = "Degress of Freedom :", .NLabelCaption = {},
-     .SDevVisible = false, .MeanKind = K::Positive, .SDevKind = {}, .BoundKind = K::Real,
-     .MeanHint = DegreesHint, .SDevHint = {}},
-    // 9, 10: F
-    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
-     .NLabelVisible = true, .PLabelCaption = "Degrees of Freedom 1:",
-     .NLabelCaption = "Degrees of Freedom 2:", .SDevVisible = true, .MeanKind = K::Positive,
-     .SDevKind = K::Positive, .BoundKind = K::Real,
-     .MeanHint = "The Horizontal Degrees of Freedom for the Distribution",
-     .SDevHint = "The Vertical Degrees of Freedom for the Distribution"},
-    {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
-     .NLabelVisible = true, .PLabelCaption = "Degrees of Freedom 1:",
-     .NLabelCaption = "Degrees of Freedom 2:", .SDevVisible = true, .MeanKind = K::Positive,
-     .SDevKind = K::Positive, .BoundKind = K::Real,
-     .MeanHint = "The Horizontal Degrees of Freedom for the Distribution",
-     .SDevHint = "The Vertical Degrees of Freedom for the Distribution"},
-    // 11, 12: lognormal
-    {.MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
-     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
-     .MeanKind = K::Real, .SDevKind = K::PosReal, .BoundKind = K::Real,
-     .MeanHint = "The Mean of the LogNormal Distribution",
-     .SDevHint = "The Standard Deviation of the LogNormal Distribution"},
-    {.MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
-     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
-     .MeanKind = K::Real, .SDevKind = K::PosReal, .BoundKind = K::Real,
-     .MeanHint = "The Mean of the LogNormal Distribution",
-     .SDevHint = "The Standard Deviation of the LogNormal Distribution"},
-}};
+// Rows of the parameter layout. Every field is named in every row, so a row that leaves one
+// out does not compile. A distribution and its inverse share a row.
+const TParameterLayout NormalLayout{
+    .MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
+    .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
+    .MeanKind = K::Real, .SDevKind = K::PosReal, .BoundKind = K::Real,
+    .MeanHint = "The Mean of the Normal Distribution",
+    .SDevHint = "The Standard Deviation of the Normal Distribution"};
+const TParameterLayout BinomialLayout{
+    .MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+    .NLabelVisible = true, .PLabelCaption = "P :", .NLabelCaption = "N :", .SDevVisible = true,
+    .MeanKind = K::PosReal, .SDevKind = K::Positive, .BoundKind = K::Positive,
+    .MeanHint = "The Probability of Success. Must be in [0, 1]",
+    .SDevHint = "The Number of Trials. Must be a Positive Integer"};
+const TParameterLayout PoissonLayout{
+    .MeanLabelVisible = true, .SigmaLabelVisible = false, .PLabelVisible = false,
+    .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = false,
+    .MeanKind = K::PosReal, .SDevKind = {}, .BoundKind = K::Positive,
+    .MeanHint = "Average Number of Successes in given Time Period", .SDevHint = {}};
+const TParameterLayout ExponentialLayout{
+    .MeanLabelVisible = true, .SigmaLabelVisible = false, .PLabelVisible = false,
+    .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = false,
+    .MeanKind = K::Real, .SDevKind = {}, .BoundKind = K::Real,
+    .MeanHint = "The Mean of the Exponential Distribution",
+    .SDevHint = "The Standard Deviation of the Exponential Distribution"};
+// Student t and chi-squared: one count of degrees of freedom.
+const TParameterLayout DegreesLayout{
+    .MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+    .NLabelVisible = false, .PLabelCaption = "Degress of Freedom :", .NLabelCaption = {},
+    .SDevVisible = false, .MeanKind = K::Positive, .SDevKind = {}, .BoundKind = K::Real,
+    .MeanHint = DegreesHint, .SDevHint = {}};
+const TParameterLayout FLayout{
+    .MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+    .NLabelVisible = true, .PLabelCaption = "Degrees of Freedom 1:",
+    .NLabelCaption = "Degrees of Freedom 2:", .SDevVisible = true, .MeanKind = K::Positive,
+    .SDevKind = K::Positive, .BoundKind = K::Real,
+    .MeanHint = "The Horizontal Degrees of Freedom for the Distribution",
+    .SDevHint = "The Vertical Degrees of Freedom for the Distribution"};
+const TParameterLayout LogNormalLayout{
+    .MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
+    .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
+    .MeanKind = K::Real, .SDevKind = K::PosReal, .BoundKind = K::Real,
+    .MeanHint = "The Mean of the LogNormal Distribution",
+    .SDevHint = "The Standard Deviation of the LogNormal Distribution"};
+
+// Indexed by distribution.
+const std::array<TParameterLayout, DistributionCount> Layouts = {
+    NormalLayout,  NormalLayout,  BinomialLayout, PoissonLayout,   ExponentialLayout,
+    DegreesLayout, DegreesLayout, DegreesLayout,  DegreesLayout,   FLayout,
+    FLayout,       LogNormalLayout, LogNormalLayout};
 
 int Clamp(int value, int count) { return value < 0 ? 0 : (value >= count ? count - 1 : value); }
 
