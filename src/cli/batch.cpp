@@ -100,7 +100,8 @@ std::optional<std::string> ReadProblem(const std::vector<std::string> &row, cons
   const std::string fix = Trimmed(cell(colFix));
   if (fix != "" && fix != "A" && fix != "B")
     return std::string("fix must be A, B or empty");
-  if (header.Index[colThird] >= 0 && !Trimmed(cell(colThird)).empty())
+  const bool thirdGiven = header.Index[colThird] >= 0 && !Trimmed(cell(colThird)).empty();
+  if (thirdGiven && !ParameterLayout(*dist).ThirdCaption)
     return std::string("third: this distribution has no third field");
   options.Distribution = static_cast<TDistributionKind>(*dist);
   options.RangeType = static_cast<TRangeType>(*range);
@@ -114,6 +115,8 @@ std::optional<std::string> ReadProblem(const std::vector<std::string> &row, cons
   options.SDev = text(colSDev);
   options.A = text(colA);
   options.B = text(colB);
+  if (header.Index[colThird] >= 0)
+    options.Third = text(colThird);
   return std::nullopt;
 }
 
@@ -124,7 +127,7 @@ struct TRowResult {
 };
 
 // The analysis state the rows are answered in. One serves every row (making a new one for
-// each costs about a fifth of the time): before a row, its four input fields get back the
+// each costs about a fifth of the time): before a row, its five input fields get back the
 // texts of a new state, so that a cell left empty leaves its field as a new window shows it,
 // whatever the row before typed. The layout then sets everything else, as for a new state.
 class TRowState {
@@ -140,11 +143,11 @@ public:
   }
 
 private:
-  std::array<TKVTEdit3Model *, 4> Fields() {
-    return {&state_.Mean, &state_.SDev, &state_.A, &state_.B};
+  std::array<TKVTEdit3Model *, 5> Fields() {
+    return {&state_.Mean, &state_.SDev, &state_.A, &state_.B, &state_.Third};
   }
   AnalysisState state_;
-  std::array<std::string, 4> fresh_;
+  std::array<std::string, 5> fresh_;
 };
 
 TRowResult Answer(const std::vector<std::string> &row, const THeader &header,

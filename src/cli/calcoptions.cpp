@@ -78,6 +78,8 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string> &args) {
       o.Mean = value;
     else if (opt == "--sdev")
       o.SDev = value;
+    else if (opt == "--third")
+      o.Third = value;
     else if (opt == "--a")
       o.A = value;
     else if (opt == "--b")
@@ -107,6 +109,7 @@ std::optional<TUnreadableText> LayOutAndType(AnalysisState &state, const TCalcOp
   };
   enter("mean", state.Mean, o.Mean);
   enter("sdev", state.SDev, o.SDev);
+  enter("third", state.Third, o.Third);
   enter("a", state.A, o.A);
   enter("b", state.B, o.B);
   return first;

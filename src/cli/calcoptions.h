@@ -1,7 +1,7 @@
 // Options shared by the subcommands. The options that describe one analysis, used by `calc`
 // and `report answer`: the distribution, range type, fixed end, decimal places and the texts
-// typed into the fields Mean, SDev, A and B. The list's N and kind, used by `list` and the
-// list reports.
+// typed into the fields Mean, SDev, the third field (the hypergeometric draws), A and B. The list's
+// N and kind, used by `list` and the list reports.
 #pragma once
 
 #include "core/analysis/analysisstate.h"
@@ -16,7 +16,7 @@ namespace vezaza::cli {
 // The usage lines of the options.
 inline constexpr const char *CalcOptionsUsage =
     "--dist D --range R [--fix A|B] [--decimals N] [--high-precision]\n"
-    "    [--mean T] [--sdev T] [--a T] [--b T]";
+    "    [--mean T] [--sdev T] [--third T] [--a T] [--b T]";
 
 struct TCalcOptions {
   std::optional<TDistributionKind> Distribution;
@@ -24,7 +24,7 @@ struct TCalcOptions {
   TFixEnd FixEnd = feFixA;
   std::optional<int> Decimals;
   bool HighPrecision = false;
-  std::optional<std::string> Mean, SDev, A, B;
+  std::optional<std::string> Mean, SDev, Third, A, B;
 };
 
 // Reads the options; anything else, a missing value or a missing --dist or --range is bad
@@ -38,7 +38,7 @@ bool WrittenAsZero(const std::string &text);
 
 // A text typed into a field that the field cannot read: it would silently take the value 0.
 struct TUnreadableText {
-  std::string Field;     // "mean", "sdev", "a" or "b"
+  std::string Field;     // "mean", "sdev", "third", "a" or "b"
   std::string Complaint; // "cannot read '1,96' as a number" or "... as a whole number"
 };
 

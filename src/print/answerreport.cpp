@@ -135,7 +135,7 @@ void PrintAnswerReport(TReportCanvas &report, const AnalysisState &state) {
   // Which algorithms gave the answer: the classic ones, the high-precision library, or the
   // library in place of a classic series that would have been too long.
   report.SetBold(false);
-  if (state.HighPrecision)
+  if (state.InHighPrecision())
     report.PrintLine(QStringLiteral("Method: high precision"));
   else if (state.SeriesTooLong)
     report.PrintLine(

@@ -131,7 +131,8 @@ TEST(BatchCommand, EverySelectionAgreesWithTheWindow) {
   } variants[] = {{{}, 7, tiClassic},
                   {{"--decimals", "3", "--high-precision"}, 3, tiHighPrecision}};
   for (const Variant &v : variants) {
-    std::string csv = Header, expected = "dist,range,fix,mean,sdev,a,b,answer,message\n";
+    std::string csv = "dist,range,fix,mean,sdev,a,b,third\n",
+                expected = "dist,range,fix,mean,sdev,a,b,third,answer,message\n";
     for (int d = 0; d < DistributionCount; ++d)
       for (int r = 0; r < RangeTypeCount; ++r)
         for (int fix : {feFixA, feFixB}) {
@@ -142,7 +143,7 @@ TEST(BatchCommand, EverySelectionAgreesWithTheWindow) {
           const std::string row = std::to_string(d) + "," + std::to_string(r) + "," +
                                   (fix == feFixA ? "A" : "B") + "," + in.Mean.value_or("") + "," +
                                   in.SDev.value_or("") + "," + in.A.value_or("") + "," +
-                                  in.B.value_or("");
+                                  in.B.value_or("") + "," + in.Third.value_or("");
           csv += row + "\n";
           expected += row + "," + shown.Text + ",\n";
         }
@@ -159,8 +160,8 @@ TEST(BatchCommand, EveryRowThatCannotBeAnsweredSaysWhy) {
     const char *in;
     const char *answerAndMessage;
   } rows[] = {
-      {"13,1,A,0,1,1,", ",dist must be a whole number from 0 to 12"},
-      {"x,1,A,0,1,1,", ",dist must be a whole number from 0 to 12"},
+      {"28,1,A,0,1,1,", ",dist must be a whole number from 0 to 27"},
+      {"x,1,A,0,1,1,", ",dist must be a whole number from 0 to 27"},
       {"0,,A,0,1,1,", ",range must be a whole number from 0 to 12"},
       {"0,1.5,A,0,1,1,", ",range must be a whole number from 0 to 12"},
       {"0,5,C,0,1,1,2", ",\"fix must be A, B or empty\""},

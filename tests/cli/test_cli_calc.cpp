@@ -32,6 +32,7 @@ std::vector<std::string> CalcArgs(int d, int r, int fix, const TInputs &in) {
   add("--sdev", in.SDev);
   add("--a", in.A);
   add("--b", in.B);
+  add("--third", in.Third);
   return args;
 }
 
@@ -122,7 +123,7 @@ TEST(CalcCommand, BinomialProbabilityCheckIsAnError) {
 TEST(CalcCommand, BadUsageShowsTheUsageWithStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"calc", "--dist", "0"},
-      {"calc", "--dist", "13", "--range", "1"},
+      {"calc", "--dist", "28", "--range", "1"},
       {"calc", "--dist", "0", "--range", "-1"},
       {"calc", "--dist", "1", "--range", "5", "--fix", "C"},
       {"calc", "--dist", "0", "--range", "1", "--decimals", "11"},

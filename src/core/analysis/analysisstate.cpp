@@ -33,6 +33,7 @@ AnalysisState::AnalysisState() {
   InitField(A, etReal);
   InitField(B, etReal);
   InitField(Answer, etReal);
+  InitField(Third, etPositive);
   Answer.SetReadOnly(true);
   Answer.SetReadOnlyOnColour(clReadOnlyBlue);
   Answer.UpdateColour();
@@ -43,6 +44,7 @@ AnalysisState::AnalysisState() {
   FixType.Visible = false;
   PLabel.Visible = false;
   NLabel.Visible = false;
+  ThirdLabel.Visible = false;
 }
 
 void AnalysisState::Start() {
@@ -67,6 +69,11 @@ void AnalysisState::SelectDistribution(int d) {
   MeanHint = row.MeanHint;
   if (row.SDevHint)
     SDevHint = *row.SDevHint;
+  ThirdLabel.Visible = row.ThirdCaption.has_value();
+  if (row.ThirdCaption)
+    ThirdLabel.Caption = *row.ThirdCaption;
+  if (row.ThirdHint)
+    ThirdLabel.Hint = *row.ThirdHint;
   // A change of kind converts and redisplays the field's value; values are not reset.
   Mean.SetEditType(EditTypeOf(row.MeanKind));
   if (row.SDevKind)
@@ -114,7 +121,7 @@ void AnalysisState::SetDecimals(int n) {
   // its held 0 as if it had been calculated.
   const bool noAnswer = Answer.Text().empty();
   Decimals = n;
-  for (TKVTEdit3Model *field : {&Mean, &SDev, &A, &B, &Answer})
+  for (TKVTEdit3Model *field : {&Mean, &SDev, &A, &B, &Answer, &Third})
     field->SetDecimals(n);
   if (noAnswer)
     Answer.SetText(std::string());

@@ -1,5 +1,5 @@
 // The state behind the main window: the chosen distribution, range type, fixed end and
-// decimal places, the five numeric fields, and for every control the window shows its
+// decimal places, the six numeric fields, and for every control the window shows its
 // visibility, caption and hint. The window is one view of it; the command-line tool another.
 #pragma once
 
@@ -57,6 +57,8 @@ public:
   TKVTEdit3Model A;
   TKVTEdit3Model B;
   TKVTEdit3Model Answer;
+  // The third parameter (the hypergeometric draws n): a count.
+  TKVTEdit3Model Third;
 
   // Views of the labels and of the controls whose visibility the layout decides.
   TControlView MeanLabel;  // "Mean (^m):"
@@ -69,11 +71,17 @@ public:
   TControlView LabelA;
   TControlView LabelB;
   TControlView ResultLabel;
+  // The third parameter's label, field and calculator button: visibility, caption and the
+  // field's hint.
+  TControlView ThirdLabel;
   std::string MeanHint;
   std::string SDevHint;
 
   // Answers computed with the high-precision library instead of the classic algorithms.
   bool HighPrecision = false;
+  // The selected row is calculated in high precision: HighPrecision is on, or the row has no
+  // classic tier (the added families).
+  bool InHighPrecision() const { return HighPrecision || AlwaysHighPrecision(Distribution); }
   // The last answer Calculate stored, as calculated: the field Answer keeps only the value its
   // text shows at the current decimals. The false-zero note (FalseZeroNote) reads it.
   long double AnswerValue = 0;

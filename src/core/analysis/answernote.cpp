@@ -44,7 +44,7 @@ std::function<long double()> HighPrecisionRecalculation(const AnalysisState &s) 
   const TRangeType r = s.RangeType;
   const TFixEnd f = s.FixEnd;
   const TFieldValue mean = ValueOf(s.Mean), sdev = ValueOf(s.SDev), a = ValueOf(s.A),
-                    b = ValueOf(s.B);
+                    b = ValueOf(s.B), third = ValueOf(s.Third);
   return [=]() -> long double {
     AnalysisState h;
     h.SelectDistribution(d);
@@ -54,6 +54,7 @@ std::function<long double()> HighPrecisionRecalculation(const AnalysisState &s) 
     Restore(h.SDev, sdev);
     Restore(h.A, a);
     Restore(h.B, b);
+    Restore(h.Third, third);
     h.HighPrecision = true;
     if (!h.Calculate())
       return 0;
@@ -66,7 +67,7 @@ std::string FalseZeroNote(const AnalysisState &s) {
   if (shown.empty() || shown.find_first_of("123456789") != std::string::npos)
     return {};
   long double value = s.AnswerValue;
-  if (!s.HighPrecision) {
+  if (!s.InHighPrecision()) {
     if (!s.PreciseAnswer)
       return {};
     try {

@@ -11,10 +11,11 @@ namespace {
 
 struct TParameterNames {
   const char *First;
-  const char *Second; // nullptr where the distribution has one parameter
+  const char *Second;          // nullptr where the distribution has one parameter
+  const char *Third = nullptr; // the hypergeometric draws
 };
 
-// The parameters' symbols, in the order of the Mean and SDev fields.
+// The parameters' symbols, in the order of the Mean, SDev and third fields.
 // clang-format off
 constexpr std::array<TParameterNames, DistributionCount> ParameterNames{{
     {"\u03bc", "\u03c3"}, {"\u03bc", "\u03c3"}, // normal
@@ -25,6 +26,15 @@ constexpr std::array<TParameterNames, DistributionCount> ParameterNames{{
     {"df", nullptr}, {"df", nullptr},          // chi-squared
     {"df1", "df2"}, {"df1", "df2"},            // F
     {"\u03bc", "\u03c3"}, {"\u03bc", "\u03c3"}, // lognormal
+    {"a", "b"}, {"a", "b"},                    // uniform
+    {"k", "\u03b8"}, {"k", "\u03b8"},          // gamma
+    {"\u03b1", "\u03b2"}, {"\u03b1", "\u03b2"}, // beta
+    {"k", "\u03bb"}, {"k", "\u03bb"},          // Weibull
+    {"x\u2080", "\u03b3"}, {"x\u2080", "\u03b3"}, // Cauchy
+    {"\u03bc", "s"}, {"\u03bc", "s"},          // logistic
+    {"p", nullptr},                            // geometric
+    {"p", "r"},                                // negative binomial
+    {"N", "K", "n"},                           // hypergeometric
 }};
 // clang-format on
 
@@ -85,6 +95,8 @@ std::string AnswerSummary(const AnalysisState &s) {
   std::string line = ShortName(s.Distribution) + "(" + names.First + " = " + Trimmed(s.Mean);
   if (names.Second)
     line += std::string(", ") + names.Second + " = " + Trimmed(s.SDev);
+  if (names.Third)
+    line += std::string(", ") + names.Third + " = " + Trimmed(s.Third);
   line += "): ";
   if (!IsInverse(s.Distribution))
     return line + RangeInWords(s.RangeType, Trimmed(s.A), Trimmed(s.B)) + " = " + answer;

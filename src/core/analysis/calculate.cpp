@@ -10,7 +10,8 @@
 //
 // Two tiers answer the same rows: the classic statistics library, and with HighPrecision the
 // long double functions of Boost.Math (calculate_hp.cpp), which take the upper tails and
-// the "outside" sums from upper tails computed directly.
+// the "outside" sums from upper tails computed directly. The added families (uniform, gamma,
+// beta, Weibull, Cauchy, logistic and their inverses) have the second tier only.
 //
 // Inputs that no distribution accepts are refused here, before the library is called, so a
 // failure is never shown as an answer. Limits that belong to the classic library alone (a
@@ -58,13 +59,14 @@ void CheckCounts(AnalysisState &s) {
   check(s.SDev, s.SDevField.Visible, s.NLabel.Visible ? s.NLabel.Caption : s.SigmaLabel.Caption);
   check(s.A, true, s.LabelA.Caption);
   check(s.B, s.BField.Visible, s.LabelB.Caption);
+  check(s.Third, s.ThirdLabel.Visible, s.ThirdLabel.Caption);
 }
 
 void StoreAnswer(AnalysisState &s, long double value) {
   s.AnswerValue = value;
   s.Answer.SetAsFloat(value);
   s.Answer.Redisplay();
-  s.PreciseAnswer = s.HighPrecision ? nullptr : HighPrecisionRecalculation(s);
+  s.PreciseAnswer = s.InHighPrecision() ? nullptr : HighPrecisionRecalculation(s);
 }
 
 } // namespace calc
@@ -252,11 +254,45 @@ long double InverseFRow(AnalysisState &s, TInverseCase k, long double p, int nu1
 }
 // clang-format on
 
+// The parameters of the added continuous families: each must lie in its family's domain.
+void CheckAddedParameters(AnalysisState &s) {
+  const long double first = s.Mean.AsFloat(), second = s.SDev.AsFloat();
+  switch (s.Distribution) {
+  case dkUniform:
+  case dkInverseUniform:
+    if (!(first < second))
+      Refuse("Lower must be less than Upper");
+    break;
+  case dkGamma:
+  case dkInverseGamma:
+  case dkWeibull:
+  case dkInverseWeibull:
+    if (!(first > 0))
+      Refuse("Shape must be > 0");
+    if (!(second > 0))
+      Refuse("Scale must be > 0");
+    break;
+  case dkBeta:
+  case dkInverseBeta:
+    if (!(first > 0))
+      Refuse("Alpha must be > 0");
+    if (!(second > 0))
+      Refuse("Beta must be > 0");
+    break;
+  default: // Cauchy and logistic: a location and a scale
+    if (!(second > 0))
+      Refuse("Scale must be > 0");
+    break;
+  }
+}
+
 // Checks that hold for every range type, before anything is evaluated.
 void CheckParameters(AnalysisState &s) {
   const int d = s.Distribution;
   const bool hp = s.HighPrecision;
-  if (d == dkNormal || d == dkInverseNormal) {
+  if (AlwaysHighPrecision(d)) {
+    CheckAddedParameters(s);
+  } else if (d == dkNormal || d == dkInverseNormal) {
     const long double sd = s.SDev.AsFloat();
     if (hp ? !(sd > 0) : sd <= 0 || RealIsZero(sd))
       Refuse("Standard Deviation must be > 0");
@@ -289,7 +325,7 @@ long double InverseAnswer(AnalysisState &s) {
     return 0;
   const TInverseCase k = InverseCase(s.RangeType, s.FixEnd);
   const long double p = s.A.AsFloat();
-  if (s.HighPrecision)
+  if (s.InHighPrecision())
     return calc::HighPrecisionInverse(s, k, p);
   switch (s.Distribution) {
   case dkInverseNormal:
@@ -347,8 +383,8 @@ long double ContinuousAnswer(AnalysisState &s) {
   if (IsInverse(s.Distribution))
     return InverseAnswer(s);
   return ForwardAnswer(s.RangeType, s.A.AsFloat(), s.B.AsFloat(),
-                       s.HighPrecision ? calc::HighPrecisionTails(s)
-                                       : ClassicTails(ForwardFunction(s)));
+                       s.InHighPrecision() ? calc::HighPrecisionTails(s)
+                                           : ClassicTails(ForwardFunction(s)));
 }
 
 // A classic row whose series would need more terms than the classic library adds answers

@@ -1,4 +1,7 @@
-// Calculate for the Binomial and Poisson distributions. A discrete distribution tells strict
+// Calculate for the discrete distributions: Binomial and Poisson, and the added geometric,
+// negative binomial and hypergeometric rows, which have the high-precision tier only (the
+// waiting times count the failures before the first or the r-th success; the hypergeometric X
+// the successes among the n draws). A discrete distribution tells strict
 // from non-strict inequalities, so every range type has its own combination of the point
 // probability E(k), L(k) = P(X < k) and G(k) = P(X > k). Ranges 5 to 7 and 12 need b > a,
 // 8 to 11 accept b = a; otherwise the inside ranges are 0 and the outside ranges 1.
@@ -123,11 +126,41 @@ TDiscreteFunctions HighPrecision(std::shared_ptr<const hp::TDiscrete> d) {
   return f;
 }
 
+// The added discrete families, always in high precision.
+std::shared_ptr<const hp::TDiscrete> AddedDiscrete(AnalysisState &s) {
+  if (s.Distribution == dkHypergeometric) {
+    const std::int32_t population = CountOf(s.Mean), successes = CountOf(s.SDev),
+                       draws = CountOf(s.Third);
+    if (population < 0)
+      Refuse("Population must be >= 0");
+    if (successes < 0)
+      Refuse("Successes must be >= 0");
+    if (draws < 0)
+      Refuse("Draws must be >= 0");
+    if (successes > population)
+      Refuse("Successes cannot exceed Population");
+    if (draws > population)
+      Refuse("Draws cannot exceed Population");
+    return hp::Hypergeometric(population, successes, draws);
+  }
+  const long double p = s.Mean.AsFloat();
+  if (!(p > 0 && p <= 1))
+    Refuse("p must be in (0, 1]");
+  if (s.Distribution == dkGeometric)
+    return hp::Geometric(p);
+  const std::int32_t r = CountOf(s.SDev);
+  if (r <= 0)
+    Refuse("Successes must be > 0");
+  return hp::NegativeBinomial(p, r);
+}
+
 } // namespace
 
 bool CalculateDiscrete(AnalysisState &s) {
   TDiscreteFunctions f;
-  if (s.Distribution == dkBinomial) {
+  if (AlwaysHighPrecision(s.Distribution)) {
+    f = HighPrecision(AddedDiscrete(s));
+  } else if (s.Distribution == dkBinomial) {
     const long double p = s.Mean.AsFloat();
     if (!(p >= 0 && p <= 1)) {
       if (s.OnErrorMessage)

@@ -71,6 +71,24 @@ TDistribution DistributionOf(AnalysisState &s) {
   case dkChiSquared:
   case dkInverseChiSquared:
     return hp::ChiSquared(CountOf(s.Mean));
+  case dkUniform:
+  case dkInverseUniform:
+    return hp::Uniform(s.Mean.AsFloat(), s.SDev.AsFloat());
+  case dkGamma:
+  case dkInverseGamma:
+    return hp::Gamma(s.Mean.AsFloat(), s.SDev.AsFloat());
+  case dkBeta:
+  case dkInverseBeta:
+    return hp::Beta(s.Mean.AsFloat(), s.SDev.AsFloat());
+  case dkWeibull:
+  case dkInverseWeibull:
+    return hp::Weibull(s.Mean.AsFloat(), s.SDev.AsFloat());
+  case dkCauchy:
+  case dkInverseCauchy:
+    return hp::Cauchy(s.Mean.AsFloat(), s.SDev.AsFloat());
+  case dkLogistic:
+  case dkInverseLogistic:
+    return hp::Logistic(s.Mean.AsFloat(), s.SDev.AsFloat());
   default:
     return hp::FDistribution(CountOf(s.Mean), CountOf(s.SDev));
   }

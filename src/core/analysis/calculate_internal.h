@@ -23,7 +23,7 @@ void CheckCounts(AnalysisState &s);
 std::int32_t CountOf(const TKVTEdit3Model &field);
 // Stores the answer's value and redisplays it with the current decimals.
 void StoreAnswer(AnalysisState &s, long double value);
-// The rows of the Binomial and Poisson distributions; false when the binomial p was refused.
+// The rows of the discrete distributions; false when the binomial p was refused.
 bool CalculateDiscrete(AnalysisState &s);
 
 // The probabilities a forward row of a continuous distribution combines: P(X <= x),

@@ -24,7 +24,23 @@ const std::array<std::string, DistributionCount> DistributionTexts = {
     "Inverse Student T Distribution", "Chi-Squared Distribution",
     "Inverse Chi-Squared Distribution", "F-Distribution",
     "Inverse F-Distribution",       "LogNormal Distribution",
-    "Inverse LogNormal Distribution"};
+    "Inverse LogNormal Distribution",
+    "Uniform Distribution",         "Inverse Uniform Distribution",
+    "Gamma Distribution",           "Inverse Gamma Distribution",
+    "Beta Distribution",            "Inverse Beta Distribution",
+    "Weibull Distribution",         "Inverse Weibull Distribution",
+    "Cauchy Distribution",          "Inverse Cauchy Distribution",
+    "Logistic Distribution",        "Inverse Logistic Distribution",
+    "Geometric Distribution",       "Negative Binomial Distribution",
+    "Hypergeometric Distribution"};
+
+// What an added inverse row finds: the quantile of its family, which is not the distribution
+// of 1/X that an "inverse gamma" or "inverse Weibull" distribution elsewhere means.
+std::string QuantileHint(const std::string &family) {
+  return "Finds the bound for a given probability: the quantile of the " + family +
+         " distribution\r\n(not the distribution of 1/X)";
+}
+const std::string NoItemHint;
 
 const std::array<std::string, RangeTypeCount> RangeCaptions = {
     "P(X = A)",          "P(X < A)",           "P(X ^L A)",          "P(X > A)",
@@ -37,8 +53,9 @@ constexpr std::array<int, RangeTypeCount> RangeGroups = {1, 2, 2, 3, 3, 4, 4, 4,
 using K = TFieldKind;
 const std::string DegreesHint = "The Degrees of Freedom for the Distribution";
 
-// Rows of the parameter layout. Every field is named in every row, so a row that leaves one
-// out does not compile. A distribution and its inverse share a row.
+// Rows of the parameter layout. Every field of the first and second parameter is named in
+// every row, so a row that leaves one out does not compile; the third field is absent unless
+// a row names it. A distribution and its inverse share a row.
 const TParameterLayout NormalLayout{
     .MeanLabelVisible = true, .SigmaLabelVisible = true, .PLabelVisible = false,
     .NLabelVisible = false, .PLabelCaption = {}, .NLabelCaption = {}, .SDevVisible = true,
@@ -82,11 +99,85 @@ const TParameterLayout LogNormalLayout{
     .MeanHint = "The Mean of the LogNormal Distribution",
     .SDevHint = "The Standard Deviation of the LogNormal Distribution"};
 
+
+// The added families name their parameters in the alternative captions: two real parameters,
+// one real, or counts.
+TParameterLayout TwoParameters(const char *first, const char *second, TFieldKind firstKind,
+                               const std::string &firstHint, const std::string &secondHint) {
+  return {.MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+          .NLabelVisible = true, .PLabelCaption = first, .NLabelCaption = second,
+          .SDevVisible = true, .MeanKind = firstKind, .SDevKind = K::PosReal,
+          .BoundKind = K::Real, .MeanHint = firstHint, .SDevHint = secondHint};
+}
+const TParameterLayout UniformLayout{
+    .MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+    .NLabelVisible = true, .PLabelCaption = "Lower (a) :", .NLabelCaption = "Upper (b) :",
+    .SDevVisible = true, .MeanKind = K::Real, .SDevKind = K::Real, .BoundKind = K::Real,
+    .MeanHint = "The Lower End of the Uniform Distribution",
+    .SDevHint = "The Upper End of the Uniform Distribution. Must be above the Lower End"};
+const TParameterLayout GammaLayout = TwoParameters(
+    "Shape (k) :", "Scale (\u03b8) :", K::PosReal, "The Shape of the Gamma Distribution. Must be > 0",
+    "The Scale of the Gamma Distribution. Must be > 0");
+const TParameterLayout BetaLayout = TwoParameters(
+    "Alpha (\u03b1) :", "Beta (\u03b2) :", K::PosReal,
+    "The first Shape (Alpha) of the Beta Distribution. Must be > 0",
+    "The second Shape (Beta) of the Beta Distribution. Must be > 0");
+const TParameterLayout WeibullLayout = TwoParameters(
+    "Shape (k) :", "Scale (\u03bb) :", K::PosReal,
+    "The Shape of the Weibull Distribution. Must be > 0",
+    "The Scale of the Weibull Distribution. Must be > 0");
+const TParameterLayout CauchyLayout = TwoParameters(
+    "Location (x\u2080) :", "Scale (\u03b3) :", K::Real,
+    "The Location (median) of the Cauchy Distribution",
+    "The Scale (half the interquartile range) of the Cauchy Distribution. Must be > 0");
+const TParameterLayout LogisticLayout = TwoParameters(
+    "Location (\u03bc) :", "Scale (s) :", K::Real,
+    "The Location (mean) of the Logistic Distribution",
+    "The Scale of the Logistic Distribution. Must be > 0");
+const TParameterLayout GeometricLayout{
+    .MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+    .NLabelVisible = false, .PLabelCaption = "Probability (p) :", .NLabelCaption = {},
+    .SDevVisible = false, .MeanKind = K::PosReal, .SDevKind = {}, .BoundKind = K::Positive,
+    .MeanHint = "The Probability of Success in each Trial. Must be in (0, 1].\r\n"
+                "X counts the failures before the first success",
+    .SDevHint = {}};
+const TParameterLayout NegativeBinomialLayout{
+    .MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+    .NLabelVisible = true, .PLabelCaption = "Probability (p) :",
+    .NLabelCaption = "Successes (r) :", .SDevVisible = true, .MeanKind = K::PosReal,
+    .SDevKind = K::Positive, .BoundKind = K::Positive,
+    .MeanHint = "The Probability of Success in each Trial. Must be in (0, 1]",
+    .SDevHint = "The Number of Successes to wait for. Must be > 0.\r\n"
+                "X counts the failures before the r-th success"};
+const TParameterLayout HypergeometricLayout{
+    .MeanLabelVisible = false, .SigmaLabelVisible = false, .PLabelVisible = true,
+    .NLabelVisible = true, .PLabelCaption = "Population (N) :",
+    .NLabelCaption = "Successes (K) :", .SDevVisible = true, .MeanKind = K::Positive,
+    .SDevKind = K::Positive, .BoundKind = K::Positive,
+    .MeanHint = "The Number of Items in the Population",
+    .SDevHint = "The Number of Successes in the Population",
+    .ThirdCaption = "Draws (n) :",
+    .ThirdHint = "The Number of Items drawn without Replacement.\r\n"
+                 "X counts the successes among them"};
+
 // Indexed by distribution.
 const std::array<TParameterLayout, DistributionCount> Layouts = {
     NormalLayout,  NormalLayout,  BinomialLayout, PoissonLayout,   ExponentialLayout,
     DegreesLayout, DegreesLayout, DegreesLayout,  DegreesLayout,   FLayout,
-    FLayout,       LogNormalLayout, LogNormalLayout};
+    FLayout,       LogNormalLayout, LogNormalLayout,
+    UniformLayout, UniformLayout, GammaLayout,    GammaLayout,     BetaLayout,
+    BetaLayout,    WeibullLayout, WeibullLayout,  CauchyLayout,    CauchyLayout,
+    LogisticLayout, LogisticLayout, GeometricLayout, NegativeBinomialLayout,
+    HypergeometricLayout};
+
+// Indexed by distribution.
+const std::array<std::string, DistributionCount> ItemHints = {
+    NoItemHint, NoItemHint, NoItemHint, NoItemHint, NoItemHint, NoItemHint, NoItemHint,
+    NoItemHint, NoItemHint, NoItemHint, NoItemHint, NoItemHint, NoItemHint,
+    NoItemHint, QuantileHint("uniform"), NoItemHint, QuantileHint("gamma"),
+    NoItemHint, QuantileHint("beta"), NoItemHint, QuantileHint("Weibull"),
+    NoItemHint, QuantileHint("Cauchy"), NoItemHint, QuantileHint("logistic"),
+    NoItemHint, NoItemHint, NoItemHint};
 
 int Clamp(int value, int count) { return value < 0 ? 0 : (value >= count ? count - 1 : value); }
 
@@ -104,12 +195,31 @@ int RangeGroup(int rangeType) {
 }
 
 bool IsInverse(int d) {
-  return d == dkInverseNormal || d == dkInverseStudentT || d == dkInverseChiSquared ||
-         d == dkInverseF || d == dkInverseLogNormal;
+  switch (d) {
+  case dkInverseNormal:
+  case dkInverseStudentT:
+  case dkInverseChiSquared:
+  case dkInverseF:
+  case dkInverseLogNormal:
+  case dkInverseUniform:
+  case dkInverseGamma:
+  case dkInverseBeta:
+  case dkInverseWeibull:
+  case dkInverseCauchy:
+  case dkInverseLogistic:
+    return true;
+  default:
+    return false;
+  }
 }
 
 bool IsDiscrete(int d) {
-  return d == dkBinomial || d == dkPoisson;
+  return d == dkBinomial || d == dkPoisson || d == dkGeometric || d == dkNegativeBinomial ||
+         d == dkHypergeometric;
+}
+
+bool AlwaysHighPrecision(int d) {
+  return d >= ClassicDistributionCount && d < DistributionCount;
 }
 
 bool HasTwoBounds(int r) {
@@ -118,6 +228,10 @@ bool HasTwoBounds(int r) {
 
 const std::string &DistributionText(int d) {
   return DistributionTexts[Clamp(d, DistributionCount)];
+}
+
+const std::string &DistributionItemHint(int d) {
+  return ItemHints[Clamp(d, DistributionCount)];
 }
 
 const std::string &RangeCaption(int r) {

@@ -13,9 +13,16 @@ namespace vezaza {
 enum TDistributionKind : int {
   dkNormal, dkInverseNormal, dkBinomial, dkPoisson, dkExponential, dkStudentT,
   dkInverseStudentT, dkChiSquared, dkInverseChiSquared, dkF, dkInverseF, dkLogNormal,
-  dkInverseLogNormal
+  dkInverseLogNormal,
+  // The families added after the first thirteen; every one is calculated with Boost.Math in
+  // long double, whichever tier is selected.
+  dkUniform, dkInverseUniform, dkGamma, dkInverseGamma, dkBeta, dkInverseBeta, dkWeibull,
+  dkInverseWeibull, dkCauchy, dkInverseCauchy, dkLogistic, dkInverseLogistic, dkGeometric,
+  dkNegativeBinomial, dkHypergeometric
 };
-inline constexpr int DistributionCount = 13;
+inline constexpr int DistributionCount = 28;
+// The first thirteen rows, which have a classic tier of their own.
+inline constexpr int ClassicDistributionCount = 13;
 
 enum TRangeType : int {
   rtEqual, rtLess, rtLessEqual, rtGreater, rtGreaterEqual, rtInsideExEx, rtInsideExIn,
@@ -33,9 +40,14 @@ int RangeGroup(int rangeType);
 bool IsInverse(int distribution);
 bool IsDiscrete(int distribution);
 bool HasTwoBounds(int rangeType);
+// The rows calculated in high precision whichever tier is selected (the added families).
+bool AlwaysHighPrecision(int distribution);
 
 // The list text of distribution d ("Normal Distribution", ...).
 const std::string &DistributionText(int distribution);
+// The hint of distribution d's item in the list: what an added inverse row finds. Empty for
+// the other rows.
+const std::string &DistributionItemHint(int distribution);
 // The math caption of range type r ("P(X ^L A)", ...), escapes as the math label draws them.
 const std::string &RangeCaption(int rangeType);
 // Picture of the range: 0..4 for continuous distributions, 6..18 for discrete ones.
@@ -58,6 +70,10 @@ struct TParameterLayout {
   TFieldKind BoundKind; // A and B
   std::string MeanHint;
   std::optional<std::string> SDevHint;
+  // The third parameter field, with its label and calculator button: only the hypergeometric
+  // row shows it.
+  std::optional<std::string> ThirdCaption = {};
+  std::optional<std::string> ThirdHint = {};
 };
 
 const TParameterLayout &ParameterLayout(int distribution);

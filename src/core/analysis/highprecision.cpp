@@ -61,23 +61,31 @@ Real Finite(Real x) {
 
 // ---- Continuous distributions of Boost.Math ----
 
-// X = Scale * Y with Y of a Boost.Math distribution; Start is where the support of X starts.
+// X = Scale * Y with Y of a Boost.Math distribution; the support of X runs from Start to End.
 class TBoostContinuous : public TContinuous {
 public:
-  TBoostContinuous(TDist d, Real start, Real scale = 1) : d_(d), start_(start), scale_(scale) {}
+  TBoostContinuous(TDist d, Real start, Real scale = 1, Real end = Infinity)
+      : d_(d), start_(start), end_(end), scale_(scale) {}
   Real SupportStart() const override { return start_; }
+  Real SupportEnd() const override { return end_; }
 
 protected:
-  Real LowerTail(Real x) const override { return x <= start_ ? 0 : d_.Lower(x / scale_); }
-  Real UpperTail(Real x) const override { return x <= start_ ? 1 : d_.Upper(x / scale_); }
-  Real Pdf(Real x) const override { return x <= start_ ? 0 : d_.Pdf(x / scale_) / scale_; }
+  Real LowerTail(Real x) const override {
+    return x <= start_ ? 0 : (x >= end_ ? 1 : d_.Lower(x / scale_));
+  }
+  Real UpperTail(Real x) const override {
+    return x <= start_ ? 1 : (x >= end_ ? 0 : d_.Upper(x / scale_));
+  }
+  Real Pdf(Real x) const override {
+    return x <= start_ || x >= end_ ? 0 : d_.Pdf(x / scale_) / scale_;
+  }
   Real LowerQuantile(Real p) const override { return scale_ * d_.Quantile(p); }
   Real UpperTailQuantile(Real q) const override { return scale_ * d_.UpperQuantile(q); }
   const TDist &Dist() const { return d_; }
 
 private:
   TDist d_;
-  Real start_;
+  Real start_, end_;
   Real scale_;
 };
 
@@ -148,14 +156,15 @@ protected:
   }
 };
 
-// Chi-squared. For many degrees of freedom and a bound far below them the library's series
-// overflows in the gamma function on its way to a lower tail that is far below the smallest
-// long double; that tail is 0 (and the upper tail 1). P(a, y) <= y^a e^-y / Gamma(a + 1) *
-// (a + 1) / (a + 1 - y) for y < a + 1 (the series 6.5.29 of Abramowitz and Stegun, its
-// terms falling at least by y / (a + 1)).
-class TChiSquared : public TBoostContinuous {
+// The gamma distribution with shape a and scale `unit` (chi-squared: a = nu/2, unit 2). For a
+// large shape and a bound far below it the library's series overflows in the gamma function on
+// its way to a lower tail that is far below the smallest long double; that tail is 0 (and the
+// upper tail 1). P(a, y) <= y^a e^-y / Gamma(a + 1) * (a + 1) / (a + 1 - y) for y < a + 1
+// (the series 6.5.29 of Abramowitz and Stegun, its terms falling at least by y / (a + 1)).
+class TGammaFamily : public TBoostContinuous {
 public:
-  explicit TChiSquared(Real degrees) : TBoostContinuous(TDist::ChiSquared(degrees), 0) {}
+  TGammaFamily(TDist d, Real shape, Real unit)
+      : TBoostContinuous(d, 0), shape_(shape), unit_(unit) {}
 
 protected:
   Real LowerTail(Real x) const override {
@@ -182,35 +191,71 @@ private:
   }
 
   bool LowerTailUnderflows(Real x) const {
-    const Real a = Dist().As<TDist::ChiSquared>().degrees_of_freedom() / 2, y = x / 2;
+    const Real a = shape_, y = x / unit_;
     if (!(y < a / 2))
       return false;
     const Real logBound = a * std::log(y) - y - bm::lgamma(a + 1, Policy()) + std::log(2.0L);
     return logBound < std::log(std::numeric_limits<Real>::denorm_min());
   }
+
+  Real shape_, unit_;
 };
 
-// Student t with 1 degree of freedom, the Cauchy distribution, in closed form: the library's
-// incomplete beta function with both parameters 1/2 computes the upper tail from 1 - x and
-// loses the small digits of a tail near the centre.
+// The Cauchy distribution (Student t with 1 degree of freedom at location 0 and scale 1), in
+// closed form: the library's incomplete beta function with both parameters 1/2 computes the
+// upper tail from 1 - x and loses the small digits of a tail near the centre. z is
+// (x - location) / scale.
 class TCauchy : public TContinuous {
 public:
+  TCauchy(Real location = 0, Real scale = 1) : location_(location), scale_(scale) {}
   Real SupportStart() const override { return -Infinity; }
 
 protected:
-  // P(X <= x) = atan(1 / -x) / pi for x <= 0.
+  // P(X <= x) = atan(1 / -z) / pi for z <= 0.
   Real LowerTail(Real x) const override {
-    return x <= 0 ? std::atan2(1.0L, -x) / Pi : 1 - std::atan2(1.0L, x) / Pi;
+    const Real z = Z(x);
+    return z <= 0 ? std::atan2(1.0L, -z) / Pi : 1 - std::atan2(1.0L, z) / Pi;
   }
-  Real UpperTail(Real x) const override { return LowerTail(-x); }
-  Real Pdf(Real x) const override { return 1 / (Pi * (1 + x * x)); }
-  Real FromCentre(Real x) const override { return std::atan(x) / Pi; }
-  Real FromCentreQuantile(Real m) const override { return std::tan(Pi * m); }
+  Real UpperTail(Real x) const override {
+    const Real z = Z(x);
+    return z >= 0 ? std::atan2(1.0L, z) / Pi : 1 - std::atan2(1.0L, -z) / Pi;
+  }
+  Real Pdf(Real x) const override {
+    const Real z = Z(x);
+    return 1 / (Pi * scale_ * (1 + z * z));
+  }
+  Real FromCentre(Real x) const override { return std::atan(Z(x)) / Pi; }
+  Real FromCentreQuantile(Real m) const override { return X(std::tan(Pi * m)); }
   // p - 1/2 is exact for p >= 1/4.
   Real LowerQuantile(Real p) const override {
-    return p >= 0.25L ? std::tan(Pi * (p - 0.5L)) : -1 / std::tan(Pi * p);
+    return X(p >= 0.25L ? std::tan(Pi * (p - 0.5L)) : -1 / std::tan(Pi * p));
   }
-  Real UpperTailQuantile(Real q) const override { return -LowerQuantile(q); }
+  Real UpperTailQuantile(Real q) const override {
+    return X(q >= 0.25L ? std::tan(Pi * (0.5L - q)) : 1 / std::tan(Pi * q));
+  }
+
+private:
+  Real Z(Real x) const { return (x - location_) / scale_; }
+  Real X(Real z) const { return location_ + scale_ * z; }
+  Real location_, scale_;
+};
+
+// The logistic distribution: P(X <= x) - 1/2 = tanh(z / 2) / 2 with z = (x - location) /
+// scale, so a probability near the median keeps its own digits.
+class TLogistic : public TBoostContinuous {
+public:
+  TLogistic(Real location, Real scale)
+      : TBoostContinuous(TDist::Logistic(location, scale), -Infinity), location_(location),
+        scale_(scale) {}
+
+protected:
+  Real FromCentre(Real x) const override { return std::tanh((x - location_) / scale_ / 2) / 2; }
+  Real FromCentreQuantile(Real m) const override {
+    return location_ + 2 * scale_ * std::atanh(2 * m);
+  }
+
+private:
+  Real location_, scale_;
 };
 
 // F with 1 and 1 degrees of freedom: the square of a Cauchy variable, in closed form for the
@@ -321,22 +366,22 @@ private:
   std::int64_t m_;
 };
 
-// A Boost.Math distribution on 0..last (last infinite for Poisson). Counts up to 2^63 are
-// exact in long double.
+// A Boost.Math distribution on first..last (last infinite for Poisson and the waiting times).
+// Counts up to 2^63 are exact in long double.
 class TBoostDiscrete : public TDiscrete {
 public:
-  TBoostDiscrete(TDist d, Real last) : d_(d), last_(last) {}
+  TBoostDiscrete(TDist d, Real last, std::int64_t first = 0) : d_(d), last_(last), first_(first) {}
   Real Point(std::int64_t k) const override {
     return Guarded([&]() -> Real {
       const Real x = static_cast<Real>(k);
-      return k < 0 || x > last_ ? 0 : d_.Pdf(x);
+      return k < first_ || x > last_ ? 0 : d_.Pdf(x);
     });
   }
   // P(X < k) = P(X <= k - 1).
   Real Less(std::int64_t k) const override {
     return Guarded([&]() -> Real {
       const Real x = static_cast<Real>(k);
-      if (k <= 0)
+      if (k <= first_)
         return 0;
       return x > last_ ? 1 : d_.Lower(x - 1);
     });
@@ -345,7 +390,7 @@ public:
   Real Greater(std::int64_t k) const override {
     return Guarded([&]() -> Real {
       const Real x = static_cast<Real>(k);
-      if (k < 0)
+      if (k < first_)
         return 1;
       return x >= last_ ? 0 : d_.Upper(x);
     });
@@ -354,11 +399,16 @@ public:
 private:
   TDist d_;
   Real last_;
+  std::int64_t first_;
 };
 
 } // namespace
 
 // ---- The public entry points ----
+
+Real TContinuous::SupportEnd() const {
+  return Infinity;
+}
 
 Real TContinuous::FromCentreQuantile(Real m) const {
   return m <= 0 ? LowerQuantile(0.5L + m) : UpperTailQuantile(0.5L - m);
@@ -403,7 +453,7 @@ Real TContinuous::Quantile(Real p) const {
   if (p == 0)
     return SupportStart();
   if (p == 1)
-    return Infinity;
+    return SupportEnd();
   return Finite(Guarded([&] { return p <= 0.5L ? LowerQuantile(p) : UpperTailQuantile(1 - p); }));
 }
 
@@ -411,7 +461,7 @@ Real TContinuous::UpperQuantile(Real q) const {
   if (!(q >= 0 && q <= 1))
     RaiseStatError(seArgument);
   if (q == 0)
-    return Infinity;
+    return SupportEnd();
   if (q == 1)
     return SupportStart();
   return Finite(Guarded([&] { return q <= 0.5L ? UpperTailQuantile(q) : LowerQuantile(1 - q); }));
@@ -438,13 +488,47 @@ std::unique_ptr<TContinuous> StudentT(Real degrees) {
 }
 
 std::unique_ptr<TContinuous> ChiSquared(Real degrees) {
-  return Guarded([&] { return std::make_unique<TChiSquared>(degrees); });
+  return Guarded(
+      [&] { return std::make_unique<TGammaFamily>(TDist::ChiSquared(degrees), degrees / 2, 2); });
 }
 
 std::unique_ptr<TContinuous> FDistribution(Real numerator, Real denominator) {
   if (numerator == 1 && denominator == 1)
     return std::make_unique<TFOneOne>();
   return Guarded([&] { return std::make_unique<TFisher>(numerator, denominator); });
+}
+
+std::unique_ptr<TContinuous> Uniform(Real lower, Real upper) {
+  if (!std::isfinite(upper - lower))
+    throw EOverflow();
+  return Guarded([&] {
+    return std::make_unique<TBoostContinuous>(TDist::Uniform(lower, upper), lower, 1, upper);
+  });
+}
+
+std::unique_ptr<TContinuous> Gamma(Real shape, Real scale) {
+  return Guarded(
+      [&] { return std::make_unique<TGammaFamily>(TDist::Gamma(shape, scale), shape, scale); });
+}
+
+std::unique_ptr<TContinuous> Beta(Real alpha, Real beta) {
+  return Guarded(
+      [&] { return std::make_unique<TBoostContinuous>(TDist::Beta(alpha, beta), 0, 1, 1); });
+}
+
+std::unique_ptr<TContinuous> Weibull(Real shape, Real scale) {
+  return Guarded(
+      [&] { return std::make_unique<TBoostContinuous>(TDist::Weibull(shape, scale), 0); });
+}
+
+std::unique_ptr<TContinuous> Cauchy(Real location, Real scale) {
+  if (!(scale > 0) || !std::isfinite(scale))
+    RaiseStatError(seArgument);
+  return std::make_unique<TCauchy>(location, scale);
+}
+
+std::unique_ptr<TContinuous> Logistic(Real location, Real scale) {
+  return Guarded([&] { return std::make_unique<TLogistic>(location, scale); });
 }
 
 std::unique_ptr<TDiscrete> Binomial(std::int64_t trials, Real p) {
@@ -463,6 +547,42 @@ std::unique_ptr<TDiscrete> Poisson(Real lambda) {
     return std::make_unique<TPointMass>(0);
   return std::make_unique<TBoostDiscrete>(Guarded([&] { return TDist::Poisson(lambda); }),
                                           Infinity);
+}
+
+std::unique_ptr<TDiscrete> Geometric(Real p) {
+  if (!(p > 0 && p <= 1))
+    RaiseStatError(seArgument);
+  if (p == 1)
+    return std::make_unique<TPointMass>(0);
+  return std::make_unique<TBoostDiscrete>(Guarded([&] { return TDist::Geometric(p); }), Infinity);
+}
+
+std::unique_ptr<TDiscrete> NegativeBinomial(Real p, std::int64_t successes) {
+  if (!(p > 0 && p <= 1) || successes <= 0)
+    RaiseStatError(seArgument);
+  if (p == 1)
+    return std::make_unique<TPointMass>(0);
+  const Real r = static_cast<Real>(successes);
+  return std::make_unique<TBoostDiscrete>(Guarded([&] { return TDist::NegativeBinomial(r, p); }),
+                                          Infinity);
+}
+
+// The library takes the counts as unsigned 32-bit integers: K successes ("defective" items) in
+// a sample of n from N.
+std::unique_ptr<TDiscrete> Hypergeometric(std::int64_t population, std::int64_t successes,
+                                          std::int64_t draws) {
+  constexpr std::int64_t limit = std::numeric_limits<std::uint32_t>::max();
+  if (population < 0 || population > limit || successes < 0 || successes > population ||
+      draws < 0 || draws > population)
+    RaiseStatError(seArgument);
+  const std::int64_t first = std::max<std::int64_t>(0, draws + successes - population);
+  const std::int64_t last = std::min(draws, successes);
+  if (first == last)
+    return std::make_unique<TPointMass>(first);
+  const auto u = [](std::int64_t n) { return static_cast<unsigned>(n); };
+  return std::make_unique<TBoostDiscrete>(
+      Guarded([&] { return TDist::Hypergeometric(u(successes), u(draws), u(population)); }),
+      static_cast<Real>(last), first);
 }
 
 } // namespace hp

@@ -20,7 +20,8 @@
 // 50 digits.
 //
 // The distributions expect valid parameters (Calculate checks them first): a standard
-// deviation or mean > 0, degrees of freedom >= 1, 0 <= p <= 1, a count >= 0, lambda >= 0.
+// deviation or mean > 0, degrees of freedom >= 1, 0 <= p <= 1, a count >= 0, lambda >= 0,
+// shapes and scales > 0.
 #pragma once
 
 #include <cstdint>
@@ -42,9 +43,9 @@ public:
   long double Lower(long double x) const;
   // P(X > x).
   long double Upper(long double x) const;
-  // The x with P(X <= x) = p for 0 <= p <= 1: SupportStart() for p = 0, +infinity for p = 1.
+  // The x with P(X <= x) = p for 0 <= p <= 1: SupportStart() for p = 0, SupportEnd() for p = 1.
   long double Quantile(long double p) const;
-  // The x with P(X > x) = q for 0 <= q <= 1: +infinity for q = 0, SupportStart() for q = 1.
+  // The x with P(X > x) = q for 0 <= q <= 1: SupportEnd() for q = 0, SupportStart() for q = 1.
   long double UpperQuantile(long double q) const;
   // P(X <= x) - 1/2, kept to its own digits where it is small for the symmetric distributions.
   long double Centre(long double x) const;
@@ -59,6 +60,8 @@ public:
   long double Density(long double x) const;
   // Where the support starts: -infinity, or 0 for the distributions of positive values.
   virtual long double SupportStart() const = 0;
+  // Where it ends: +infinity but for the uniform and beta distributions.
+  virtual long double SupportEnd() const;
 
 protected:
   virtual long double LowerTail(long double x) const = 0;
@@ -82,6 +85,18 @@ std::unique_ptr<TContinuous> Exponential(long double mean);
 std::unique_ptr<TContinuous> StudentT(long double degrees);
 std::unique_ptr<TContinuous> ChiSquared(long double degrees);
 std::unique_ptr<TContinuous> FDistribution(long double numerator, long double denominator);
+// Uniform on [lower, upper], lower < upper.
+std::unique_ptr<TContinuous> Uniform(long double lower, long double upper);
+// Gamma with shape k and scale theta: density x^(k-1) e^(-x/theta) / (Gamma(k) theta^k).
+std::unique_ptr<TContinuous> Gamma(long double shape, long double scale);
+// Beta with shapes alpha and beta on [0, 1].
+std::unique_ptr<TContinuous> Beta(long double alpha, long double beta);
+// Weibull with shape k and scale lambda: P(X > x) = exp(-(x/lambda)^k).
+std::unique_ptr<TContinuous> Weibull(long double shape, long double scale);
+// Cauchy with location x0 and scale gamma.
+std::unique_ptr<TContinuous> Cauchy(long double location, long double scale);
+// Logistic with location mu and scale s: P(X <= x) = 1 / (1 + exp(-(x - mu)/s)).
+std::unique_ptr<TContinuous> Logistic(long double location, long double scale);
 
 // A distribution on the whole numbers. Every count is allowed: outside the support the
 // probabilities are 0 (P(X = k)), 0 or 1 (the tails).
@@ -100,6 +115,14 @@ public:
 std::unique_ptr<TDiscrete> Binomial(std::int64_t trials, long double p);
 // Poisson with mean lambda; with lambda = 0 X is always 0.
 std::unique_ptr<TDiscrete> Poisson(long double lambda);
+// The failures before the first success, success probability 0 < p <= 1.
+std::unique_ptr<TDiscrete> Geometric(long double p);
+// The failures before the r-th success, 0 < p <= 1, r > 0.
+std::unique_ptr<TDiscrete> NegativeBinomial(long double p, std::int64_t successes);
+// The successes among n draws without replacement from a population of N items of which K are
+// successes; 0 <= K <= N, 0 <= n <= N, N below 2^32.
+std::unique_ptr<TDiscrete> Hypergeometric(std::int64_t population, std::int64_t successes,
+                                          std::int64_t draws);
 
 } // namespace hp
 

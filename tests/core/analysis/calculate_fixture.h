@@ -36,9 +36,10 @@ inline double Num(const std::string &text) {
   return text.empty() ? 0 : std::stod(text);
 }
 
-// The texts of the four input fields; an empty optional leaves the field as it is.
+// The texts of the input fields; an empty optional leaves the field as it is. Third is the
+// hypergeometric draws.
 struct TInputs {
-  std::optional<std::string> Mean, SDev, A, B;
+  std::optional<std::string> Mean, SDev, A, B, Third = {};
 };
 
 // The inputs of a row of cases whose second parameter is empty for the distributions that
@@ -59,6 +60,7 @@ inline std::string Describe(int d, int r, int fix, const TInputs &in) {
   field("sdev", in.SDev);
   field("a", in.A);
   field("b", in.B);
+  field("third", in.Third);
   return out.str();
 }
 
@@ -92,6 +94,34 @@ inline TInputs GoodInputs(int d, int r) {
     return {"4", "6", p, "1"};
   case dkLogNormal:
     return {"0", "1", "0.5", "2"};
+  case dkUniform:
+    return {"2", "5", "2.5", "4"};
+  case dkInverseUniform:
+    return {"2", "5", p, "3.5"};
+  case dkGamma:
+    return {"2", "3", "4", "9"};
+  case dkInverseGamma:
+    return {"2", "3", p, "5"};
+  case dkBeta:
+    return {"2", "3", "0.2", "0.6"};
+  case dkInverseBeta:
+    return {"2", "3", p, "0.4"};
+  case dkWeibull:
+    return {"1.5", "2", "1", "3"};
+  case dkInverseWeibull:
+    return {"1.5", "2", p, "1.5"};
+  case dkCauchy:
+  case dkLogistic:
+    return {"0", "1", "-0.5", "1.5"};
+  case dkInverseCauchy:
+  case dkInverseLogistic:
+    return {"0", "1", p, "0"};
+  case dkGeometric:
+    return {"0.2", {}, "2", "6"};
+  case dkNegativeBinomial:
+    return {"0.5", "3", "2", "5"};
+  case dkHypergeometric:
+    return {"50", "5", "1", "3", "10"};
   default:
     return {"0", "1", p, "1"};
   }
@@ -155,6 +185,8 @@ public:
       Put(s.A, *in.A, pasted);
     if (in.B)
       Put(s.B, *in.B, pasted);
+    if (in.Third)
+      Put(s.Third, *in.Third, pasted);
   }
 
   TOutcome Run() {
