@@ -82,6 +82,8 @@ TEST(HelpTopics, ContentsTreeListsEveryPageOnce) {
     EXPECT_EQ(Catalogue().Pages()[i].File.toStdString(), order[i]);
 }
 
+// The inverse rows from Uniform on have no page of their own: each is a section of its
+// family's page, which the distribution list's help links to.
 TEST(HelpTopics, EachDistributionHasAPageTitledAsInTheList) {
   const char *names[] = {"Normal Distribution",
                          "Inverse Normal Distribution",
@@ -95,7 +97,16 @@ TEST(HelpTopics, EachDistributionHasAPageTitledAsInTheList) {
                          "F-Distribution",
                          "Inverse F-Distribution",
                          "LogNormal Distribution",
-                         "Inverse LogNormal Distribution"};
+                         "Inverse LogNormal Distribution",
+                         "Uniform Distribution",
+                         "Gamma Distribution",
+                         "Beta Distribution",
+                         "Weibull Distribution",
+                         "Cauchy Distribution",
+                         "Logistic Distribution",
+                         "Geometric Distribution",
+                         "Negative Binomial Distribution",
+                         "Hypergeometric Distribution"};
   QSet<QString> titles;
   for (const auto &page : Catalogue().Pages())
     titles.insert(page.Title);
