@@ -1,6 +1,7 @@
 #include "print/answerreport.h"
 
 #include "core/analysis/highprecision.h"
+#include "core/edit/mathwalk.h"
 #include "print/pageframe.h"
 
 #include <array>
@@ -52,8 +53,21 @@ void PrintParameterLines(TReportCanvas &report, const AnalysisState &s) {
     report.PrintLine(QStringLiteral("Degrees of Freedom 1: ") + Shown(s.Mean));
     report.PrintLine(QStringLiteral("Degrees of Freedom 2: ") + Shown(s.SDev));
     break;
-  default:
+  default: {
+    // The added families: each parameter under its field's caption, "Shape (k): 2.0000000".
+    const auto line = [&](const TControlView &label, const TKVTEdit3Model &field) {
+      const std::string caption = MathCaptionText(label.Caption);
+      const std::size_t end = caption.find_last_not_of(" :");
+      report.PrintLine(QString::fromStdString(caption.substr(0, end + 1)) + QStringLiteral(": ") +
+                       Shown(field));
+    };
+    line(s.PLabel, s.Mean);
+    if (s.SDevField.Visible)
+      line(s.NLabel, s.SDev);
+    if (s.ThirdLabel.Visible)
+      line(s.ThirdLabel, s.Third);
     break;
+  }
   }
 }
 

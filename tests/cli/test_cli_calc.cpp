@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,53 @@ TEST(CalcCommand, BinomialProbabilityCheckIsAnError) {
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Out, "");
   EXPECT_EQ(run.Err, "p must be in [0, 1]\n");
+}
+
+// The ten problems of the added families as a user types them, the hypergeometric one with
+// its third field.
+TEST(CalcCommand, AddedFamiliesPrintTheirAnswers) {
+  const struct {
+    const char *args, *out;
+  } rows[] = {
+      {"--dist 13 --range 1 --mean 2 --sdev 5 --a 3", "0.3333333"},
+      {"--dist 15 --range 1 --mean 2 --sdev 3 --a 4", "0.3849400"},
+      {"--dist 16 --range 1 --mean 2 --sdev 3 --a 0.5", "5.0350410"},
+      {"--dist 17 --range 2 --mean 2 --sdev 3 --a 0.5", "0.6875000"},
+      {"--dist 19 --range 3 --mean 1.5 --sdev 2 --a 1", "0.7021885"},
+      {"--dist 21 --range 1 --mean 0 --sdev 1 --a 1", "0.7500000"},
+      {"--dist 23 --range 1 --mean 0 --sdev 1 --a 1", "0.7310586"},
+      {"--dist 25 --range 2 --mean 0.2 --a 2", "0.4880000"},
+      {"--dist 26 --range 0 --mean 0.5 --sdev 3 --a 2", "0.1875000"},
+      {"--dist 27 --range 0 --mean 50 --sdev 5 --third 10 --a 1", "0.4313372"},
+  };
+  for (const auto &row : rows) {
+    std::vector<std::string> args = {"calc"};
+    std::istringstream words(row.args);
+    for (std::string w; words >> w;)
+      args.push_back(w);
+    const TToolRun run = RunTool(args);
+    EXPECT_EQ(run.Status, 0) << row.args << run.Err;
+    EXPECT_EQ(run.Out, std::string(row.out) + "\n") << row.args;
+  }
+}
+
+// The list names every distribution number with its fields' captions, and every range type.
+TEST(CalcCommand, ListNamesEveryDistributionAndRangeType) {
+  const TToolRun run = RunTool({"calc", "--list"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  for (int d = 0; d < DistributionCount; ++d) {
+    const std::string number = (d < 10 ? " " : "") + std::to_string(d) + "  ";
+    EXPECT_NE(run.Out.find("\n" + number + DistributionText(d) + " "), std::string::npos) << d;
+  }
+  for (const char *line :
+       {"27  Hypergeometric Distribution       --mean \"Population (N)\"  --sdev \"Successes "
+        "(K)\"  --third \"Draws (n)\"\n",
+        "16  Inverse Gamma Distribution        --mean \"Shape (k)\"  --sdev \"Scale (\u03b8)\"  "
+        "--a \"Probability\"\n",
+        " 0  Normal Distribution               --mean \"Mean (\u03bc)\"  --sdev \"Standard Dev "
+        "(\u03c3)\"\n",
+        "12  P(X \u2264 A or X \u2265 B)\n"})
+    EXPECT_NE(run.Out.find(line), std::string::npos) << line << run.Out;
 }
 
 TEST(CalcCommand, BadUsageShowsTheUsageWithStatusTwo) {

@@ -156,6 +156,17 @@ TEST_F(CliReport, AnswerReportOfAnInverseFProblem) {
   EXPECT_TRUE(std::regex_search(text, std::regex("\nA: 0\\.\\d{4}\n"))) << text;
 }
 
+// An added family names its parameters by the captions of its fields, the third one too, and
+// is calculated in high precision with the preference off.
+TEST_F(CliReport, AnswerReportOfAHypergeometricProblem) {
+  const std::string text =
+      Report("answer", "--dist 27 --range 0 --mean 50 --sdev 5 --third 10 --a 1");
+  for (const char *line :
+       {"Distribution Type: Hypergeometric Distribution", "Population (N): 50", "Successes (K): 5",
+        "Draws (n): 10", "A: 1", "Probability: 0.4313372", "Method: high precision"})
+    EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << text;
+}
+
 TEST_F(CliReport, AnswerReportPrintsTheSymbols) {
   const std::string text = Report("answer", "--dist 0 --range 12 --mean 0 --sdev 1 --a -1 --b 1");
   for (const char *line :
