@@ -1,8 +1,10 @@
 // The program: the application object, then the main window, then the message loop until
 // the main window closes.
 #include "app/application.h"
+#include "core/system/sysinfo.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +17,12 @@ namespace {
 // been painted for the first time the program prints the time since main began, the wall
 // clock of that moment (so that the whole process can be timed from outside) and its peak
 // memory so far, and quits.
+//
+// With VEZAZA_CHECK_DOCUMENTS=1 as well, one line follows for each of the program's documents:
+// the file the Options and Help menus open, found as they find it, and its size once read
+// ("Readme.Txt: /usr/share/vezaza/Readme.Txt (5120 bytes)"), or "not found"; the exit status
+// is then 1 when one of them cannot be read. An installed or unpacked program is checked so
+// without a display.
 class TQuitAfterFirstPaint : public QObject {
 public:
   explicit TQuitAfterFirstPaint(std::chrono::steady_clock::time_point start) : start_(start) {}
@@ -38,8 +46,22 @@ private:
     std::printf("first paint %.2f ms after main; clock %lld.%09lld; peak %ld kB\n",
                 sinceMain.count(), static_cast<long long>(clock.count() / 1000000000),
                 static_cast<long long>(clock.count() % 1000000000), usage.ru_maxrss);
+    int status = 0;
+    if (std::getenv("VEZAZA_CHECK_DOCUMENTS")) {
+      for (const char *document : {"Readme.Txt", "License.Txt", "PDFNew.Txt"}) {
+        const std::string path = vezaza::DocumentPath(document);
+        QFile file(QString::fromStdString(path));
+        if (file.open(QIODevice::ReadOnly)) {
+          std::printf("%s: %s (%lld bytes)\n", document, path.c_str(),
+                      static_cast<long long>(file.readAll().size()));
+        } else {
+          std::printf("%s: not found (%s)\n", document, path.c_str());
+          status = 1;
+        }
+      }
+    }
     std::fflush(stdout);
-    QCoreApplication::quit();
+    QCoreApplication::exit(status);
   }
 
   std::chrono::steady_clock::time_point start_;

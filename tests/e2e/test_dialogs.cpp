@@ -17,11 +17,13 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -151,6 +153,34 @@ TEST_F(DialogsTest, ReadmeOpensInTheViewer) {
   ASSERT_EQ(driver.Finish(), "");
   EXPECT_EQ(title, QStringLiteral("README File"));
   EXPECT_EQ(shown.trimmed(), readme.trimmed());
+}
+
+// Installed, the program's folder holds only the binaries and the documents are in
+// share/vezaza beside it: the Help menu shows the read-me from there.
+TEST_F(DialogsTest, ReadmeOpensFromTheInstalledTreesDataFolder) {
+  QTemporaryDir tree;
+  ASSERT_TRUE(tree.isValid());
+  ASSERT_TRUE(QDir(tree.path()).mkpath(QStringLiteral("usr/bin")));
+  ASSERT_TRUE(QDir(tree.path()).mkpath(QStringLiteral("usr/share/vezaza")));
+  const QByteArray readme = "The installed read-me\n";
+  QFile file(tree.filePath(QStringLiteral("usr/share/vezaza/Readme.Txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(readme) == readme.size());
+  file.close();
+  const std::string saved = ProgramFolder();
+  SetProgramFolder(tree.filePath(QStringLiteral("usr/bin")).toStdString());
+  QString title, shown;
+  TModalDriver driver;
+  driver.Then<TTFViewForm>("viewer", [&](TTFViewForm &viewer) {
+    title = viewer.windowTitle();
+    shown = viewer.findChild<QPlainTextEdit *>("TF")->toPlainText();
+    QTest::mouseClick(viewer.findChild<QPushButton *>("CloseBtn"), Qt::LeftButton);
+  });
+  ClickMenu(QStringLiteral("&Help"), QStringLiteral("&View Readme File"));
+  const std::string unfinished = driver.Finish();
+  SetProgramFolder(saved);
+  ASSERT_EQ(unfinished, "");
+  EXPECT_EQ(title, QStringLiteral("README File"));
+  EXPECT_EQ(shown.trimmed(), QString::fromUtf8(readme).trimmed());
 }
 
 // F1 in field A opens the help window on the page of the parameter fields; the Help menu

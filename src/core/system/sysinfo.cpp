@@ -1,6 +1,7 @@
 #include "core/system/sysinfo.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <pwd.h>
 #include <sstream>
@@ -38,6 +39,28 @@ void SetProgramFolder(const std::string &folder) {
   ProgramFolderValue() = folder;
   if (folder.empty() || folder.back() != '/')
     ProgramFolderValue() += '/';
+}
+
+std::string FindDocument(const std::string &programFolder, const std::string &file) {
+  namespace fs = std::filesystem;
+  std::string folder = programFolder;
+  if (folder.empty() || folder.back() != '/')
+    folder += '/';
+  const std::string beside = folder + file;
+  std::error_code error;
+  if (fs::is_regular_file(beside, error))
+    return beside;
+  // The kernel follows ".." from where a symbolic link leads; so does canonical().
+  const fs::path installed = fs::path(folder + InstalledDocumentFolder + file);
+  if (fs::is_regular_file(installed, error)) {
+    const fs::path real = fs::canonical(installed, error);
+    return error ? installed.string() : real.string();
+  }
+  return beside;
+}
+
+std::string DocumentPath(const std::string &file) {
+  return FindDocument(ProgramFolder(), file);
 }
 
 const std::string &OwnerName() {

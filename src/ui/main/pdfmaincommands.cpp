@@ -132,7 +132,7 @@ void TPDFMainForm::AboutBtnClick() {
 namespace {
 
 void ShowDocument(const TMainWindowCommands &commands, const char *file, const char *caption) {
-  GuardedCommand([&] { commands.ShowTextFile(ProgramFolder() + file, caption); });
+  GuardedCommand([&] { commands.ShowTextFile(DocumentPath(file), caption); });
 }
 
 } // namespace
