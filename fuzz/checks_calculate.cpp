@@ -27,7 +27,7 @@ struct TCalcInput {
   int FixEnd = feFixA;
   bool Pasted = false;
   int Decimals = 7;
-  std::array<std::string, 4> Texts; // Mean, SDev, A, B
+  std::array<std::string, 5> Texts; // Mean, SDev, A, B, the third field
 };
 
 TCalcInput ReadInput(const std::uint8_t *data, std::size_t size) {
@@ -110,6 +110,7 @@ std::string CheckCalculate(const std::uint8_t *data, std::size_t size) {
   Put(s.SDev, in.Texts[1], in.Pasted);
   Put(s.A, in.Texts[2], in.Pasted);
   Put(s.B, in.Texts[3], in.Pasted);
+  Put(s.Third, in.Texts[4], in.Pasted);
   if (in.Distribution == dkF || in.Distribution == dkInverseF) {
     FoldFCount(s.Mean);
     FoldFCount(s.SDev);

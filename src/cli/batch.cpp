@@ -100,9 +100,6 @@ std::optional<std::string> ReadProblem(const std::vector<std::string> &row, cons
   const std::string fix = Trimmed(cell(colFix));
   if (fix != "" && fix != "A" && fix != "B")
     return std::string("fix must be A, B or empty");
-  const bool thirdGiven = header.Index[colThird] >= 0 && !Trimmed(cell(colThird)).empty();
-  if (thirdGiven && !ParameterLayout(*dist).ThirdCaption)
-    return std::string("third: this distribution has no third field");
   options.Distribution = static_cast<TDistributionKind>(*dist);
   options.RangeType = static_cast<TRangeType>(*range);
   options.FixEnd = fix == "B" ? feFixB : feFixA;

@@ -109,7 +109,12 @@ std::optional<TUnreadableText> LayOutAndType(AnalysisState &state, const TCalcOp
   };
   enter("mean", state.Mean, o.Mean);
   enter("sdev", state.SDev, o.SDev);
-  enter("third", state.Third, o.Third);
+  if (o.Third && !state.ThirdLabel.Visible) {
+    if (!first)
+      first = TUnreadableText{"third", "this distribution has no third field"};
+  } else {
+    enter("third", state.Third, o.Third);
+  }
   enter("a", state.A, o.A);
   enter("b", state.B, o.B);
   return first;

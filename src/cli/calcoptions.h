@@ -44,7 +44,8 @@ struct TUnreadableText {
 
 // Lays out the distribution and range type as the main window does and types the texts into
 // the fields, each read by its field's kind as on leaving the field. A blank text leaves the
-// field empty; the first text its field cannot read is returned (the fields are all typed).
+// field empty; the first text its field cannot read is returned (the fields are all typed), as
+// is a third text for a distribution that has no third field.
 std::optional<TUnreadableText> LayOutAndType(AnalysisState &state, const TCalcOptions &options);
 
 // LayOutAndType for the command line: a text a field cannot read is bad usage, named by its

@@ -177,6 +177,7 @@ TEST(CalcCommand, BadUsageShowsTheUsageWithStatusTwo) {
       {"calc", "--dist", "0", "--range", "1", "--decimals", "11"},
       {"calc", "--dist", "0", "--range", "1", "--a"},
       {"calc", "--dist", "0", "--range", "1", "--z", "1"},
+      {"calc", "--dist", "0", "--range", "1", "--third", "3"},
   };
   for (const auto &args : cases) {
     const TToolRun run = RunTool(args);
