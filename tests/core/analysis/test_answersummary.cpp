@@ -11,6 +11,7 @@ struct Problem {
   int distribution, range, fix;
   const char *mean, *sdev, *a, *b;
   const char *summary;
+  const char *third = "";
 };
 
 // clang-format off
@@ -24,6 +25,10 @@ const Problem Problems[] = {
      "Inverse Normal(μ = 0, σ = 1): P(X < A) = 0.975, A = 1.9603949"},
     {dkInverseStudentT, rtInsideExEx, feFixB, "10", "", "0.5", "2.5",
      "Inverse Student T(df = 10): P(A < X < 2.5) = 0.5, A = -0.0404191"},
+    {dkHypergeometric, rtEqual, feFixA, "50", "5", "1", "",
+     "Hypergeometric(N = 50, K = 5, n = 10): P(X = 1) = 0.4313372", "10"},
+    {dkInverseGamma, rtLess, feFixA, "2", "3", "0.5", "",
+     "Inverse Gamma(k = 2, θ = 3): P(X < A) = 0.5, A = 5.0350410"},
 };
 // clang-format on
 
@@ -38,6 +43,7 @@ TEST(AnswerSummary, NamesDistributionParametersRangeAndAnswer) {
     s.SDev.SetText(p.sdev);
     s.A.SetText(p.a);
     s.B.SetText(p.b);
+    s.Third.SetText(p.third);
     ASSERT_TRUE(s.Calculate()) << p.summary;
     EXPECT_EQ(AnswerSummary(s), p.summary);
   }
