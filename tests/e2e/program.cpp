@@ -182,7 +182,7 @@ void TProgramTest::KeyMenu(Qt::Key menuKey, Qt::Key itemKey) {
 
 void TProgramTest::Type(const char *field, const QString &text) {
   auto *edit = Find<TKVTEdit3>(field);
-  ASSERT_TRUE(edit->isVisible()) << field;
+  ASSERT_TRUE(edit && edit->isVisible()) << field;
   Activate();
   QTest::mouseClick(edit, Qt::LeftButton);
   ASSERT_EQ(QApplication::focusWidget(), edit) << field;

@@ -1,5 +1,6 @@
 // What a screen reader finds: every focusable control of every window has a name, the
 // symbols of the captions are spoken as words, and a new answer is announced.
+#include "core/analysis/catalogue.h"
 #include "e2e/program.h"
 #include "harness/accessibility.h"
 #include "harness/modaldriver.h"
@@ -47,6 +48,10 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
   EXPECT_EQ(Joined(UnnamedControls(form.get())), QString()) << "main window";
   ChooseRange(5); // B and the Fix End items are shown too
   EXPECT_EQ(Joined(UnnamedControls(form.get())), QString()) << "main window, two bounds";
+  ChooseDistributionByMouse(dkHypergeometric); // and the third parameter
+  QWidget *third = Find<QWidget>("Third");
+  ASSERT_TRUE(third && third->isVisible());
+  EXPECT_EQ(Joined(UnnamedControls(form.get())), QString()) << "main window, third field";
 
   std::map<std::string, QString> found;
   const auto look = [&found](const char *window) {
@@ -155,6 +160,15 @@ TEST_F(AccessibilityTest, CaptionsAreSpokenInWords) {
   EXPECT_EQ(NameOf(Find<QWidget>("SDev")), QStringLiteral("N"));
   EXPECT_EQ(NameOf(Find<QWidget>("Answer")), QStringLiteral("Probability"));
   EXPECT_EQ(NameOf(Find<QWidget>("MeanCalcBtn")), QStringLiteral("Calculator for P"));
+  ChooseDistributionByMouse(dkHypergeometric); // three parameters
+  ASSERT_NE(form->findChild<QWidget *>("Third"), nullptr);
+  EXPECT_EQ(NameOf(Find<QWidget>("Mean")), QStringLiteral("Population (N)"));
+  EXPECT_EQ(NameOf(Find<QWidget>("SDev")), QStringLiteral("Successes (K)"));
+  EXPECT_EQ(NameOf(Find<QWidget>("Third")), QStringLiteral("Draws (n)"));
+  EXPECT_TRUE(DescriptionOf(Find<QWidget>("Third"))
+                  .startsWith(QStringLiteral("The Number of Items drawn without Replacement")))
+      << DescriptionOf(Find<QWidget>("Third")).toStdString();
+  EXPECT_EQ(NameOf(Find<QWidget>("ThirdCalcBtn")), QStringLiteral("Calculator for Draws (n)"));
 }
 
 // Every new answer is announced to screen readers, also one that reads as the answer before.

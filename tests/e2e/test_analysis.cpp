@@ -110,6 +110,38 @@ TEST_F(AnalysisTest, EveryDistributionCalculatesAsTheCommandLineTool) {
   }
 }
 
+// The hypergeometric row as a user works it: picked from the list with the mouse, its three
+// parameters typed, F9 pressed in the third field after typing a new count there. The answers
+// are the command-line tool's for the same inputs.
+TEST_F(AnalysisTest, HypergeometricRowTakesItsThirdParameter) {
+  ChooseDistributionByMouse(dkHypergeometric);
+  ChooseRange(rtLessEqual);
+  Type("Mean", QStringLiteral("50"));
+  Type("SDev", QStringLiteral("5"));
+  Type("Third", QStringLiteral("10"));
+  Type("A", QStringLiteral("1"));
+  const auto tool = [](const char *draws) {
+    return RunCalcTool({QStringLiteral("calc"), QStringLiteral("--dist"), QStringLiteral("27"),
+                        QStringLiteral("--range"), QStringLiteral("2"), QStringLiteral("--mean"),
+                        QStringLiteral("50"), QStringLiteral("--sdev"), QStringLiteral("5"),
+                        QStringLiteral("--third"), QLatin1String(draws), QStringLiteral("--a"),
+                        QStringLiteral("1")});
+  };
+  Calculate(true);
+  // P(X <= 1) = (C(45,10) + 5 C(45,9)) / C(50,10)
+  EXPECT_NEAR(AnswerText().toDouble(), 0.7418999792, 1e-7);
+  EXPECT_EQ(AnswerText(), tool("10"));
+  auto *third = Find<QWidget>("Third");
+  ASSERT_NE(third, nullptr);
+  QTest::mouseClick(third, Qt::LeftButton);
+  QTest::keyClick(third, Qt::Key_Home);
+  QTest::keyClick(third, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClicks(third, QStringLiteral("4"));
+  QTest::keyClick(third, Qt::Key_F9);
+  EXPECT_EQ(AnswerText(), tool("4"));
+  EXPECT_NE(AnswerText(), tool("10"));
+}
+
 // The decimal places are set with the arrow keys only. The answer shows its stored value,
 // which is the value as it was shown, with the new places; Calculate then gives the answer
 // to all of them.

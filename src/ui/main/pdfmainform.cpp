@@ -101,10 +101,15 @@ void TPDFMainForm::ReadWindowSize() {
   store.Adopt(MainWindowSection, "Height", std::to_string(this->height()));
 }
 
+// The height stored is the user's: without the row the window was made taller by for the
+// third parameter, while it is still that tall.
 void TPDFMainForm::WriteWindowSize() {
   SettingsStore store(ApplicationKey);
+  int shownHeight = height();
+  if (thirdRowGrowth_ > 0 && shownHeight == thirdRowGrownHeight_)
+    shownHeight -= thirdRowGrowth_;
   store.WriteInteger(MainWindowSection, "Width", width());
-  store.WriteInteger(MainWindowSection, "Height", height());
+  store.WriteInteger(MainWindowSection, "Height", shownHeight);
 }
 
 void TPDFMainForm::ApplyPreferences() {

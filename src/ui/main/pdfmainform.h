@@ -84,7 +84,7 @@ public:
   void ViewReadmeItemClick();
   void WhatsNewItemClick();
   void ListItemClick(int listKind);
-  // The calculator button beside field tag 1..4 (Mean, SDev, A, B).
+  // The calculator button beside field tag 1..5 (Mean, SDev, A, B, Third).
   void CalcButtonMouseDown();
   // Makes the field being edited parse its text, by moving the focus away and back.
   void CommitActiveField();
@@ -102,8 +102,9 @@ protected:
 private:
   // How a panel control follows an enlarged window: moved right or down by the extra width
   // or height, or made that much wider or taller; KeepX leaves its left and width alone
-  // (the math captions place themselves against their fields).
-  enum TFollow { MoveX = 1, MoveY = 2, GrowX = 4, GrowY = 8, KeepX = 16 };
+  // (the math captions place themselves against their fields). BelowThird moves a control
+  // down by one row while the third parameter's row shows above it.
+  enum TFollow { MoveX = 1, MoveY = 2, GrowX = 4, GrowY = 8, KeepX = 16, BelowThird = 32 };
   struct TPlacement {
     QWidget *Control;
     QRect Designed;
@@ -113,6 +114,11 @@ private:
   void RecordPlacements();
   // Places every control for the window's size: exactly as designed at the designed size.
   void LayOutPanel();
+  // The height the third parameter's row adds to the window: one row while it shows.
+  int ThirdRowHeight() const;
+  // Makes room for the third parameter's row when it comes, taller by one row the window
+  // that is too short for it, and gives the room back when the row goes.
+  void FitThirdRow();
   // The picture's size: the largest of its shape that fits the picture box.
   QSize PictureSize() const;
   void ShowPicture();
@@ -144,6 +150,11 @@ private:
   QSize shownPictureSize_;
   std::vector<TPlacement> placements_;
   bool refreshing_ = false;
+  // Whether the third parameter's row is laid out, and how much taller the window was made
+  // for it (0 when it had room), to the height it was made.
+  bool thirdRowShown_ = false;
+  int thirdRowGrowth_ = 0;
+  int thirdRowGrownHeight_ = 0;
 
   // Panel
   QWidget *panel_ = nullptr;
@@ -160,12 +171,15 @@ private:
   TKVTLabel2 *labelA_ = nullptr;
   TKVTLabel2 *labelB_ = nullptr;
   TKVTLabel2 *resultLabel_ = nullptr;
+  TKVTLabel2 *thirdLabel_ = nullptr;
   TKVTEdit3 *mean_ = nullptr;
   TKVTEdit3 *sdev_ = nullptr;
   TKVTEdit3 *a_ = nullptr;
   TKVTEdit3 *b_ = nullptr;
   TKVTEdit3 *answer_ = nullptr;
-  std::array<QToolButton *, 4> calcButtons_{};
+  TKVTEdit3 *third_ = nullptr;
+  // Beside Mean, SDev, A, B and Third (tags 1..5).
+  std::array<QToolButton *, 5> calcButtons_{};
   QLabel *image_ = nullptr;
   QSpinBox *accuracy_ = nullptr;
   QPushButton *calcBtn_ = nullptr;

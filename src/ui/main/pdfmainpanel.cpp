@@ -2,7 +2,8 @@
 // math captions, the picture, the parameter and bound fields with their calculator buttons,
 // the decimal places, the Calculate button and the fixed-end group. Fixed places at the
 // designed size; an enlarged window widens the fields and the picture and moves the controls
-// right of and below them.
+// right of and below them. The hypergeometric row's third parameter takes a row of its own
+// below the second, and the window one row more while it shows.
 #include "ui/controls/accessnames.h"
 #include "ui/controls/kvtedit.h"
 #include "ui/controls/kvtlabel.h"
@@ -101,8 +102,13 @@ void TPDFMainForm::createPanel() {
   pdfType_->setObjectName(QStringLiteral("PDFType"));
   for (int d = 0; d < DistributionCount; ++d)
     pdfType_->addItem(QString::fromStdString(DistributionText(d)));
-  for (int d = 0; d < DistributionCount; ++d)
+  for (int d = 0; d < DistributionCount; ++d) {
     pdfType_->setItemData(d, Qt::AlignCenter, Qt::TextAlignmentRole);
+    // An added inverse row says that it finds the bound (the quantile), not the
+    // distribution of 1/X.
+    if (const std::string &hint = DistributionItemHint(d); !hint.empty())
+      pdfType_->setItemData(d, QString::fromStdString(hint), Qt::ToolTipRole);
+  }
   pdfType_->setMaxVisibleItems(DistributionCount);
   pdfType_->setToolTip(QString::fromLatin1(captions::DistributionHint));
   pdfType_->setGeometry(LeftX, 24, LeftW, 24);
@@ -190,20 +196,52 @@ void TPDFMainForm::RecordPlacements() {
   add(image_, GrowX | GrowY);
   for (QWidget *w : {meanLabel_, sigmaLabel_})
     add(w, MoveY | KeepX);
-  for (QWidget *w : {pLabel_, nLabel_, labelA_, labelB_, resultLabel_})
+  for (QWidget *w : {pLabel_, nLabel_, thirdLabel_})
     add(w, MoveY);
-  for (QWidget *w : {mean_, sdev_, a_, b_, answer_})
+  for (QWidget *w : {labelA_, labelB_, resultLabel_})
+    add(w, MoveY | BelowThird);
+  for (QWidget *w : {mean_, sdev_, third_})
     add(w, MoveY | GrowX);
-  add(panel_->findChild<QWidget *>(QStringLiteral("AnswerRule")), MoveY | GrowX);
-  for (QWidget *w : calcButtons_)
-    add(w, MoveX | MoveY);
+  for (QWidget *w : {a_, b_, answer_})
+    add(w, MoveY | GrowX | BelowThird);
+  add(panel_->findChild<QWidget *>(QStringLiteral("AnswerRule")), MoveY | GrowX | BelowThird);
+  for (int tag = 1; tag <= 5; ++tag)
+    add(calcButtons_[tag - 1], MoveX | MoveY | (tag == 3 || tag == 4 ? BelowThird : 0));
+}
+
+int TPDFMainForm::ThirdRowHeight() const {
+  return thirdRowShown_ ? RowStep : 0;
+}
+
+void TPDFMainForm::FitThirdRow() {
+  if (state_.ThirdLabel.Visible == thirdRowShown_)
+    return;
+  thirdRowShown_ = state_.ThirdLabel.Visible;
+  const QSize least = DesignedSize + QSize(0, ThirdRowHeight());
+  if (thirdRowShown_) {
+    thirdRowGrowth_ = std::max(0, least.height() - height());
+    setMinimumSize(least);
+    if (height() < least.height())
+      resize(width(), least.height());
+    thirdRowGrownHeight_ = height();
+  } else {
+    setMinimumSize(least);
+    // The room made for the row goes with it, unless the window was sized meanwhile.
+    if (thirdRowGrowth_ > 0 && height() == thirdRowGrownHeight_)
+      resize(width(), height() - thirdRowGrowth_);
+    thirdRowGrowth_ = 0;
+  }
+  LayOutPanel();
 }
 
 void TPDFMainForm::LayOutPanel() {
   const int dx = std::max(0, width() - DesignedSize.width());
-  const int dy = std::max(0, height() - DesignedSize.height());
+  const int third = ThirdRowHeight();
+  const int dy = std::max(0, height() - DesignedSize.height() - third);
   for (const TPlacement &p : placements_) {
     QRect r = p.Designed;
+    if (p.Follow & BelowThird)
+      r.translate(0, third);
     if (p.Follow & MoveX)
       r.translate(dx, 0);
     if (p.Follow & MoveY)
@@ -275,22 +313,30 @@ void TPDFMainForm::createParameterRows(QWidget *panel) {
   labelB_ = FieldCaption(panel, "LabelB", 3);
   resultLabel_ = FieldCaption(panel, "ResultLabel", 4);
   resultLabel_->move(RightX, FirstRowY + 4 * RowStep + 8);
+  // The third parameter's row is designed where A is; A and the rows below it move down by
+  // one row while it shows.
+  thirdLabel_ = FieldCaption(panel, "ThirdLabel", 2);
 
-  const std::array<std::pair<TKVTEdit3 **, TKVTEdit3Model *>, 5> fields = {
-      {{&mean_, &state_.Mean},
-       {&sdev_, &state_.SDev},
-       {&a_, &state_.A},
-       {&b_, &state_.B},
-       {&answer_, &state_.Answer}}};
-  const char *names[] = {"Mean", "SDev", "A", "B", "Answer"};
-  for (std::size_t i = 0; i < fields.size(); ++i) {
+  struct TField {
+    TKVTEdit3 **Edit;
+    TKVTEdit3Model *Model;
+    const char *Name;
+    int Row;
+  };
+  const TField fields[] = {{&mean_, &state_.Mean, "Mean", 0},
+                           {&sdev_, &state_.SDev, "SDev", 1},
+                           {&third_, &state_.Third, "Third", 2},
+                           {&a_, &state_.A, "A", 2},
+                           {&b_, &state_.B, "B", 3},
+                           {&answer_, &state_.Answer, "Answer", 4}};
+  for (const TField &field : fields) {
     auto *edit = new TKVTEdit3(panel);
-    edit->setObjectName(QLatin1String(names[i]));
-    edit->BindModel(fields[i].second);
-    const int extra = i == 4 ? 8 : 0;
-    edit->setGeometry(FieldX, FirstRowY + static_cast<int>(i) * RowStep + extra, FieldW, FieldH);
-    SetHelpContext(edit, i == 4 ? hcAnswer : hcParameterFields);
-    *fields[i].first = edit;
+    edit->setObjectName(QLatin1String(field.Name));
+    edit->BindModel(field.Model);
+    const bool answer = field.Edit == &answer_;
+    edit->setGeometry(FieldX, FirstRowY + field.Row * RowStep + (answer ? 8 : 0), FieldW, FieldH);
+    SetHelpContext(edit, answer ? hcAnswer : hcParameterFields);
+    *field.Edit = edit;
   }
   answer_->setFocusPolicy(Qt::ClickFocus); // not a tab stop
   answer_->setToolTip(QString::fromLatin1(captions::AnswerHint));
@@ -301,15 +347,17 @@ void TPDFMainForm::createParameterRows(QWidget *panel) {
   rule->setFrameShadow(QFrame::Sunken);
   rule->setGeometry(RightX, FirstRowY + 4 * RowStep + 1, 560 - RightX, 4);
 
-  const char *buttonNames[] = {"MeanCalcBtn", "StdDevCalcBtn", "ACalcBtn", "BCalcBtn"};
-  for (int i = 0; i < 4; ++i) {
+  const char *buttonNames[] = {"MeanCalcBtn", "StdDevCalcBtn", "ACalcBtn", "BCalcBtn",
+                               "ThirdCalcBtn"};
+  const int buttonRows[] = {0, 1, 2, 3, 2};
+  for (int i = 0; i < 5; ++i) {
     auto *button = new QToolButton(panel);
     button->setObjectName(QLatin1String(buttonNames[i]));
     button->setProperty("tag", i + 1);
     button->setIcon(TKVTDataLite().CalcGlyph());
     button->setFocusPolicy(Qt::NoFocus); // never takes the focus itself
     button->setToolTip(QStringLiteral("Open the calculator with this value"));
-    button->setGeometry(CalcBtnX, FirstRowY + i * RowStep, CalcBtnW, FieldH);
+    button->setGeometry(CalcBtnX, FirstRowY + buttonRows[i] * RowStep, CalcBtnW, FieldH);
     connect(button, &QToolButton::pressed, this, &TPDFMainForm::CalcButtonMouseDown);
     connect(button, &QToolButton::clicked, this, [this, i] { CalcButtonClick(i + 1); });
     calcButtons_[i] = button;
@@ -322,8 +370,8 @@ void TPDFMainForm::setTabOrder() {
   std::vector<QWidget *> order{pdfType_};
   for (int r = 0; r < RangeTypeCount; ++r)
     order.push_back(rangeButtons_->button(r));
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{mean_, sdev_, a_, b_, fixA_, fixB_, accuracy_, calcBtn_})
+  for (QWidget *w : std::initializer_list<QWidget *>{mean_, sdev_, third_, a_, b_, fixA_, fixB_,
+                                                     accuracy_, calcBtn_})
     order.push_back(w);
   for (std::size_t i = 0; i + 1 < order.size(); ++i)
     QWidget::setTabOrder(order[i], order[i + 1]);
@@ -339,6 +387,8 @@ TKVTEdit3 *TPDFMainForm::FieldOfTag(int tag) const {
     return a_;
   case 4:
     return b_;
+  case 5:
+    return third_;
   default:
     return nullptr;
   }
@@ -359,6 +409,10 @@ void TPDFMainForm::RefreshFromModel() {
   for (QWidget *w : {static_cast<QWidget *>(b_), static_cast<QWidget *>(labelB_),
                      static_cast<QWidget *>(calcButtons_[3])})
     w->setVisible(state_.BField.Visible);
+  for (QWidget *w : {static_cast<QWidget *>(third_), static_cast<QWidget *>(thirdLabel_),
+                     static_cast<QWidget *>(calcButtons_[4])})
+    w->setVisible(state_.ThirdLabel.Visible);
+  thirdLabel_->setText(QString::fromStdString(state_.ThirdLabel.Caption));
   fixType_->setVisible(state_.FixType.Visible);
   const auto caption = [](TKVTLabel2 *label, const TControlView &v) {
     label->setText(QString::fromStdString(v.Caption));
@@ -369,16 +423,18 @@ void TPDFMainForm::RefreshFromModel() {
   caption(resultLabel_, state_.ResultLabel);
   mean_->setToolTip(QString::fromStdString(state_.MeanHint));
   sdev_->setToolTip(QString::fromStdString(state_.SDevHint));
+  third_->setToolTip(QString::fromStdString(state_.ThirdLabel.Hint));
   // Screen readers name each field by the caption it shows now.
   const std::pair<TKVTEdit3 *, QString> named[] = {
       {mean_, state_.MeanLabel.Visible ? meanLabel_->ShownText() : pLabel_->text()},
       {sdev_, state_.SigmaLabel.Visible ? sigmaLabel_->ShownText() : nLabel_->text()},
+      {third_, thirdLabel_->text()},
       {a_, labelA_->text()},
       {b_, labelB_->text()},
       {answer_, resultLabel_->text()}};
   for (const auto &[field, caption] : named)
     SetSpokenName(field, caption);
-  for (int tag = 1; tag <= 4; ++tag)
+  for (int tag = 1; tag <= 5; ++tag)
     calcButtons_[tag - 1]->setAccessibleName(QStringLiteral("Calculator for ") +
                                              FieldOfTag(tag)->accessibleName());
   // The math captions end where their field begins.
@@ -386,6 +442,7 @@ void TPDFMainForm::RefreshFromModel() {
     const int width = label->fontMetrics().horizontalAdvance(label->ShownText()) + 8;
     label->setGeometry(CaptionRight - width, label->y(), width, FieldH);
   }
+  FitThirdRow();
   ShowPicture();
   pdfType_->setCurrentIndex(state_.Distribution);
   rangeButtons_->button(state_.RangeType)->setChecked(true);

@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ TEST_F(MainFormTest, FirstStartShowsNormalDistributionWithRangeZero) {
   EXPECT_EQ(form->windowTitle().toStdString().rfind("VEZAZA Ridazira (", 0), 0u);
   EXPECT_EQ(form->size(), QSize(571, 409));
   EXPECT_EQ(Find<QComboBox>("PDFType")->currentIndex(), 0);
-  EXPECT_EQ(Find<QComboBox>("PDFType")->count(), 13);
+  EXPECT_EQ(Find<QComboBox>("PDFType")->count(), 28);
   EXPECT_TRUE(form->findChild<QRadioButton *>("PDFRangeItem0")->isChecked());
   EXPECT_EQ(Find<QSpinBox>("Accuracy")->value(), 7);
   EXPECT_FALSE(Find<TKVTEdit3>("B")->isVisible());
@@ -228,6 +229,191 @@ TEST_F(MainFormTest, CalculateAnswersFRowsWithHugeDegreesOfFreedom) {
     EXPECT_EQ(AnswerText(), row.Answer) << row.Numerator << " " << row.Denominator;
     EXPECT_TRUE(messages.empty()) << messages.front().text;
   }
+}
+
+// The places of the panel's controls that every row shows or hides, by name.
+std::map<std::string, QRect> PanelPlaces(QWidget *form) {
+  static const char *const names[] = {
+      "PDFType",     "PDFRange",      "Image",    "KVTLabel2", "Accuracy", "CalcBtn",
+      "FixType",     "Mean",          "SDev",     "A",         "B",        "Answer",
+      "AnswerRule",  "PLabel",        "NLabel",   "LabelA",    "LabelB",   "ResultLabel",
+      "MeanCalcBtn", "StdDevCalcBtn", "ACalcBtn", "BCalcBtn"};
+  std::map<std::string, QRect> places;
+  for (const char *name : names)
+    if (auto *w = form->findChild<QWidget *>(QLatin1String(name)))
+      places[name] = w->geometry();
+  return places;
+}
+
+// The panel's shown controls that overlap another or reach out of the panel, by name.
+std::vector<std::string> Crowded(QWidget *panel) {
+  std::vector<std::string> crowded;
+  const QList<QWidget *> shown = panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+  for (QWidget *w : shown) {
+    if (!w->isVisible())
+      continue;
+    if (!panel->rect().contains(w->geometry()))
+      crowded.push_back(w->objectName().toStdString() + " out of the panel");
+    for (QWidget *other : shown)
+      if (other != w && other->isVisible() && w->objectName() < other->objectName() &&
+          w->geometry().intersects(other->geometry()))
+        crowded.push_back(w->objectName().toStdString() + " on " +
+                          other->objectName().toStdString());
+  }
+  return crowded;
+}
+
+// The third parameter (the hypergeometric draws) has its caption, field and calculator button
+// in a row of their own below the second parameter. They show for that row alone: the window
+// grows by the row while they show, and every other row keeps the window's layout.
+TEST_F(MainFormTest, HypergeometricRowShowsTheThirdFieldInARowOfItsOwn) {
+  auto *type = Find<QComboBox>("PDFType");
+  auto *panel = Find<QWidget>("MainPanel");
+  ChooseRange(rtInsideExEx);
+  const std::map<std::string, QRect> designed = PanelPlaces(form.get());
+  ASSERT_EQ(designed.size(), 22u);
+  EXPECT_EQ(Crowded(panel), std::vector<std::string>{});
+  for (int d = 0; d < dkHypergeometric; ++d) {
+    type->setCurrentIndex(d);
+    EXPECT_EQ(PanelPlaces(form.get()), designed) << d;
+    EXPECT_EQ(form->size(), QSize(571, 409)) << d;
+    for (const char *name : {"ThirdLabel", "Third", "ThirdCalcBtn"}) {
+      QWidget *w = Find<QWidget>(name);
+      EXPECT_TRUE(w && !w->isVisible()) << d << " " << name;
+    }
+  }
+
+  type->setFocus();
+  QTest::keyClick(type, Qt::Key_End);
+  ASSERT_EQ(form->State().Distribution, dkHypergeometric);
+  auto *label = Find<QLabel>("ThirdLabel");
+  auto *third = Find<TKVTEdit3>("Third");
+  auto *button = Find<QToolButton>("ThirdCalcBtn");
+  ASSERT_TRUE(label && third && button);
+  ASSERT_TRUE(label->isVisible() && third->isVisible() && button->isVisible());
+  EXPECT_EQ(label->text(), "Draws (n) :");
+  EXPECT_EQ(third->toolTip().toStdString(), form->State().ThirdLabel.Hint);
+  EXPECT_TRUE(third->toolTip().startsWith("The Number of Items drawn"))
+      << third->toolTip().toStdString();
+  EXPECT_EQ(button->toolTip(), Find<QToolButton>("StdDevCalcBtn")->toolTip());
+  // One row below the second, in its columns; the rows below move down by one row.
+  const QRect sdev = designed.at("SDev");
+  const int step = sdev.y() - designed.at("Mean").y();
+  EXPECT_EQ(third->geometry(), sdev.translated(0, step));
+  EXPECT_EQ(button->geometry(), designed.at("StdDevCalcBtn").translated(0, step));
+  EXPECT_EQ(label->geometry(), designed.at("NLabel").translated(0, step));
+  EXPECT_EQ(Find<QWidget>("SDev")->geometry(), sdev);
+  for (const char *name : {"A", "B", "Answer", "LabelA", "ResultLabel", "ACalcBtn"})
+    EXPECT_EQ(Find<QWidget>(name)->geometry(), designed.at(name).translated(0, step)) << name;
+  EXPECT_EQ(Find<QWidget>("Image")->geometry(), designed.at("Image"));
+  EXPECT_EQ(form->size(), QSize(571, 409 + step));
+  EXPECT_EQ(Crowded(panel), std::vector<std::string>{});
+
+  // Tab goes from the second parameter to the third, then to A.
+  auto *mean = Find<TKVTEdit3>("Mean");
+  mean->setFocus();
+  const char *order[] = {"SDev", "Third", "A", "B"};
+  for (const char *name : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(name)) << name;
+  }
+
+  ChooseRange(rtEqual);
+  Type("Mean", "50");
+  Type("SDev", "5");
+  Type("Third", "10");
+  Type("A", "1");
+  QTest::mouseClick(Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  EXPECT_EQ(AnswerText(), "0.4313372");
+  QTest::keyClick(Find<QWidget>("A"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("n = 10"))
+      << QGuiApplication::clipboard()->text().toStdString();
+  // F9 in the third field calculates with the number being typed there.
+  third->setFocus();
+  QTest::keyClick(third, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(third, "20");
+  QTest::keyClick(third, Qt::Key_F9);
+  EXPECT_EQ(AnswerText(), "0.2586890");
+  EXPECT_EQ(third->text(), "20");
+  EXPECT_TRUE(messages.empty());
+
+  // Back to another row: the third row goes and the window is as it was.
+  QTest::keyClick(type, Qt::Key_Home);
+  ChooseRange(rtInsideExEx);
+  EXPECT_FALSE(label->isVisible() || third->isVisible() || button->isVisible());
+  EXPECT_EQ(form->size(), QSize(571, 409));
+  EXPECT_EQ(PanelPlaces(form.get()), designed);
+}
+
+// An enlarged window keeps its size for the third row when it has room for it, and keeps the
+// parameter rows above the answer; the size stored is the user's own, without the row.
+TEST(MainFormLifetimes, ThirdRowFitsAnEnlargedWindowAndIsNotStored) {
+  SettingsStore("\\Software\\RIV Eravodevoza\\VOVErizu").EraseSection("");
+  TPreferenceSet preferences = EnhancedDefaults();
+  {
+    TPDFMainForm form({}, preferences);
+    form.show();
+    auto *type = form.findChild<QComboBox *>("PDFType");
+    const QRect answer = form.findChild<QWidget *>("Answer")->geometry();
+    type->setCurrentIndex(dkHypergeometric);
+    EXPECT_EQ(form.size(), QSize(571, 436));
+    EXPECT_EQ(form.findChild<QWidget *>("Answer")->geometry(), answer.translated(0, 27));
+  } // closed while the third row shows
+  {
+    TPDFMainForm form({}, preferences);
+    form.show();
+    EXPECT_EQ(form.size(), QSize(571, 409));
+    form.resize(771, 509);
+    const std::map<std::string, QRect> enlarged = PanelPlaces(&form);
+    auto *type = form.findChild<QComboBox *>("PDFType");
+    type->setCurrentIndex(dkHypergeometric);
+    EXPECT_EQ(form.size(), QSize(771, 509));
+    // The answer stays where it was; the parameters above it make room for the third.
+    EXPECT_EQ(form.findChild<QWidget *>("Answer")->geometry(), enlarged.at("Answer"));
+    EXPECT_EQ(form.findChild<QWidget *>("Mean")->geometry(),
+              enlarged.at("Mean").translated(0, -27));
+    ASSERT_NE(form.findChild<QWidget *>("Third"), nullptr);
+    EXPECT_EQ(form.findChild<QWidget *>("Third")->geometry(), enlarged.at("SDev"));
+    EXPECT_EQ(Crowded(form.findChild<QWidget *>("MainPanel")), std::vector<std::string>{});
+    type->setCurrentIndex(dkNormal);
+    EXPECT_EQ(form.size(), QSize(771, 509));
+    EXPECT_EQ(PanelPlaces(&form), enlarged);
+  }
+}
+
+// Each added inverse item of the open list says, as its hint, that it finds the bound for a
+// given probability; the other items have no hint of their own.
+TEST_F(MainFormTest, AddedInverseItemsSayWhatTheyFind) {
+  InstallHintHandling(); // as the program's start does
+  auto *list = Find<QComboBox>("PDFType");
+  list->showPopup();
+  QAbstractItemView *view = list->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  int withHint = 0;
+  for (int d = 0; d < list->count(); ++d) {
+    view->scrollTo(list->model()->index(d, 0));
+    const QPoint at = view->visualRect(list->model()->index(d, 0)).center();
+    ASSERT_TRUE(view->viewport()->rect().contains(at)) << d;
+    // The tip of the item before fades for a moment after it hides.
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+    QHelpEvent rest(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &rest);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    const std::string name = list->itemText(d).toStdString();
+    if (name.rfind("Inverse", 0) == 0 && d >= 13) {
+      ++withHint;
+      EXPECT_TRUE(tip.startsWith("Finds the bound for a given probability")) << name;
+      EXPECT_TRUE(tip.contains("not the distribution of 1/X")) << name;
+      const QString family = list->itemText(d).section(QLatin1Char(' '), 1, 1);
+      EXPECT_TRUE(tip.contains("quantile of the " + family, Qt::CaseInsensitive)) << name;
+    } else {
+      EXPECT_TRUE(tip.isEmpty()) << name << ": " << tip.toStdString();
+    }
+  }
+  EXPECT_EQ(withHint, 6);
+  list->hidePopup();
+  QToolTip::hideText();
 }
 
 TEST_F(MainFormTest, DefaultSetCommandsAskFirst) {
@@ -582,6 +768,19 @@ TEST_F(CalculatorHandOffTest, WholeNumberFieldsTakeTheRoundedResult) {
   result = -4;
   QTest::mouseClick(Find<QToolButton>("MeanCalcBtn"), Qt::LeftButton);
   EXPECT_EQ(Find<TKVTEdit3>("Mean")->text(), "0"); // a count is never negative
+  // The third field's button hands its count over and takes the result as a count too.
+  Find<QComboBox>("PDFType")->setCurrentIndex(dkHypergeometric);
+  handed.clear();
+  result = 12.4L;
+  auto *third = Find<TKVTEdit3>("Third");
+  ASSERT_NE(third, nullptr);
+  third->setFocus();
+  QTest::keyClicks(third, QStringLiteral("7"));
+  QTest::mouseClick(Find<QToolButton>("ThirdCalcBtn"), Qt::LeftButton);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0], 7.0L);
+  EXPECT_EQ(third->text(), "12");
+  EXPECT_EQ(form->State().Third.AsInteger(), 12);
 }
 
 } // namespace
