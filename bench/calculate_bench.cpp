@@ -5,6 +5,8 @@
 // lays the state out once, as a user would, and then times Calculate alone (reading the
 // fields, the library calls and the redisplay of the answer). The same rows run in the
 // high-precision tier, with its own hard cases, and the far-tail note of a classic answer.
+// The added families (uniform to hypergeometric, high precision in both tiers) run with
+// typical inputs and with their own hard cases.
 #include "benchmain.h"
 #include "core/analysis/analysisstate.h"
 #include "core/analysis/highprecision.h"
@@ -20,13 +22,14 @@ using vezaza::bench::Add;
 struct TCase {
   int Distribution;
   const char *Name;
-  // Field texts; nullptr leaves a field as the layout set it.
-  const char *Mean, *SDev, *A, *B;
+  // Field texts; nullptr leaves a field as the layout set it. Third is the hypergeometric
+  // draws.
+  const char *Mean, *SDev, *A, *B, *Third = nullptr;
 };
 
 // Typical inputs. The inverse rows take p = 0.2 for the one- and inside ranges and p = 0.9
 // outside (see Probability below), with the given end near the median.
-const std::array<TCase, DistributionCount> Typical = {{
+const std::array<TCase, ClassicDistributionCount> Typical = {{
     {dkNormal, "Normal", "0", "1", "-0.5", "1.5"},
     {dkInverseNormal, "InverseNormal", "0", "1", "0.2", "0"},
     {dkBinomial, "Binomial(20)", "0.3", "20", "4", "9"},
@@ -69,26 +72,36 @@ void Lay(AnalysisState &s, const TCase &c, int rangeType) {
   Type(s.SDev, c.SDev);
   Type(s.A, c.A);
   Type(s.B, c.B);
+  Type(s.Third, c.Third);
   if (IsInverse(c.Distribution) && RangeGroup(rangeType) == rgOutside)
     Type(s.A, "0.9");
 }
 
+// pasted: the hard cases' texts are pasted and calculated without leaving the field, so a
+// probability far below the decimals shown (1e-300) is read as it stands.
 void Time(benchmark::State &state, const TCase &c, int rangeType, bool highPrecision = false,
-          int fixEnd = feFixA) {
+          int fixEnd = feFixA, bool pasted = false) {
   AnalysisState s;
   s.HighPrecision = highPrecision;
-  if (fixEnd == feFixA) {
+  if (fixEnd == feFixA && !pasted) {
     Lay(s, c, rangeType);
   } else { // the hard cases: their own texts, typed with ten decimals
+    const auto put = [pasted](TKVTEdit3Model &field, const char *text) {
+      if (pasted && text)
+        field.SetText(text);
+      else
+        Type(field, text);
+    };
     s.Start();
     s.SetDecimals(10);
     s.SelectDistribution(c.Distribution);
     s.SelectRangeType(rangeType);
     s.SelectFixEnd(fixEnd);
-    Type(s.Mean, c.Mean);
-    Type(s.SDev, c.SDev);
-    Type(s.A, c.A);
-    Type(s.B, c.B);
+    put(s.Mean, c.Mean);
+    put(s.SDev, c.SDev);
+    put(s.A, c.A);
+    put(s.B, c.B);
+    put(s.Third, c.Third);
   }
   try {
     if (!s.Calculate()) {
@@ -104,10 +117,10 @@ void Time(benchmark::State &state, const TCase &c, int rangeType, bool highPreci
 }
 
 void Register(const std::string &prefix, const TCase &c, int rangeType, const char *group,
-              bool highPrecision = false, int fixEnd = feFixA) {
-  Add(prefix + "/" + c.Name + "/" + group, [c, rangeType, highPrecision,
-                                            fixEnd](benchmark::State &state) {
-    Time(state, c, rangeType, highPrecision, fixEnd);
+              bool highPrecision = false, int fixEnd = feFixA, bool pasted = false) {
+  Add(prefix + "/" + c.Name + "/" + group, [c, rangeType, highPrecision, fixEnd,
+                                            pasted](benchmark::State &state) {
+    Time(state, c, rangeType, highPrecision, fixEnd, pasted);
   })->Unit(benchmark::kMicrosecond);
 }
 
@@ -184,6 +197,124 @@ const std::array<THighPrecisionCase, 7> HighPrecisionHard = {{
      feFixA},
 }};
 
+// The added families (always in high precision) at typical inputs: the first field, the
+// second, A, B and for the hypergeometric row the draws.
+const std::array<TCase, DistributionCount - ClassicDistributionCount> AddedTypical = {{
+    {dkUniform, "Uniform(2,5)", "2", "5", "2.5", "4"},
+    {dkInverseUniform, "InverseUniform(2,5)", "2", "5", "0.2", "3.5"},
+    {dkGamma, "Gamma(2,3)", "2", "3", "4", "9"},
+    {dkInverseGamma, "InverseGamma(2,3)", "2", "3", "0.2", "5"},
+    {dkBeta, "Beta(2,3)", "2", "3", "0.2", "0.6"},
+    {dkInverseBeta, "InverseBeta(2,3)", "2", "3", "0.2", "0.4"},
+    {dkWeibull, "Weibull(1.5,2)", "1.5", "2", "1", "3"},
+    {dkInverseWeibull, "InverseWeibull(1.5,2)", "1.5", "2", "0.2", "1.5"},
+    {dkCauchy, "Cauchy(0,1)", "0", "1", "-0.5", "1.5"},
+    {dkInverseCauchy, "InverseCauchy(0,1)", "0", "1", "0.2", "0"},
+    {dkLogistic, "Logistic(0,1)", "0", "1", "-0.5", "1.5"},
+    {dkInverseLogistic, "InverseLogistic(0,1)", "0", "1", "0.2", "0"},
+    {dkGeometric, "Geometric(0.2)", "0.2", nullptr, "2", "6"},
+    {dkNegativeBinomial, "NegativeBinomial(0.5,3)", "0.5", "3", "2", "5"},
+    {dkHypergeometric, "Hypergeometric(50,5,10)", "50", "5", "1", "3", "10"},
+}};
+
+// Their hard cases: far tails down to the smallest long double, large shapes and counts (a
+// hypergeometric population near 2^31 with K and n near half of it, a negative binomial
+// waiting for 2^31 - 1 successes), and two-bound inverses whose targets cancel or lie far out.
+const std::array<THighPrecisionCase, 30> AddedHard = {{
+    {{dkUniform, "Uniform-far", "-1e300", "1e300", "-1e300", "1e299"},
+     {rtOutsideExEx, "outside"},
+     feFixA},
+    {{dkInverseUniform, "InverseUniform-cancelling", "2", "5", "0.9999999999", "2.0000000003"},
+     {rtOutsideExEx, "outside"},
+     feFixB},
+    {{dkGamma, "Gamma(1e9)", "1000000000", "1", "999990000", "1000010000"},
+     {rtInsideExEx, "inside"},
+     feFixA},
+    {{dkGamma, "Gamma(1e9)-far-lower", "1000000000", "1", "400000000", nullptr},
+     {rtLess, "lower"},
+     feFixA},
+    {{dkGamma, "Gamma(1e9)-far-upper", "1000000000", "1", "1100000000", nullptr},
+     {rtGreater, "upper"},
+     feFixA},
+    {{dkGamma, "Gamma(0.001)-far-upper", "0.001", "1", "600", nullptr},
+     {rtGreater, "upper"},
+     feFixA},
+    {{dkInverseGamma, "InverseGamma(1e6)-far", "1000000", "1", "1e-300", nullptr},
+     {rtLess, "lower"},
+     feFixA},
+    {{dkInverseGamma, "InverseGamma(1e6)-cancelling", "1000000", "1", "0.0000000001", "999000"},
+     {rtInsideExEx, "inside"},
+     feFixB},
+    {{dkBeta, "Beta(1e6,1e6)", "1000000", "1000000", "0.499", "0.5005"},
+     {rtOutsideExEx, "outside"},
+     feFixA},
+    {{dkBeta, "Beta(0.5,1e6)-far-upper", "0.5", "1000000", "0.001", nullptr},
+     {rtGreater, "upper"},
+     feFixA},
+    {{dkInverseBeta, "InverseBeta(1e6,1e6)-far", "1000000", "1000000", "1e-300", nullptr},
+     {rtGreater, "upper"},
+     feFixA},
+    {{dkInverseBeta, "InverseBeta(2,3)-cancelling", "2", "3", "0.9999999999", "0.9999"},
+     {rtOutsideExEx, "outside"},
+     feFixB},
+    {{dkWeibull, "Weibull(0.1,1)-far-upper", "0.1", "1", "1e300", nullptr},
+     {rtGreater, "upper"},
+     feFixA},
+    {{dkInverseWeibull, "InverseWeibull(50,1)-far", "50", "1", "1e-4000", nullptr},
+     {rtLess, "lower"},
+     feFixA},
+    {{dkInverseWeibull, "InverseWeibull-cancelling", "1.5", "2", "0.0000000001", "1.5"},
+     {rtInsideExEx, "inside"},
+     feFixB},
+    {{dkCauchy, "Cauchy-far", "0", "1", "-1e300", "1e300"}, {rtOutsideExEx, "outside"}, feFixA},
+    {{dkInverseCauchy, "InverseCauchy-far", "0", "1", "1e-300", nullptr},
+     {rtGreater, "upper"},
+     feFixA},
+    {{dkInverseCauchy, "InverseCauchy-cancelling", "0", "1", "0.4999999999", "0.0000000001"},
+     {rtInsideExEx, "inside"},
+     feFixB},
+    {{dkLogistic, "Logistic-far", "0", "1", "-11000", "11000"}, {rtOutsideExEx, "outside"}, feFixA},
+    {{dkInverseLogistic, "InverseLogistic-far", "0", "1", "1e-4000", nullptr},
+     {rtLess, "lower"},
+     feFixA},
+    {{dkInverseLogistic, "InverseLogistic-cancelling", "0", "1", "0.4999999999", "25"},
+     {rtOutsideExEx, "outside"},
+     feFixB},
+    {{dkGeometric, "Geometric(1e-9)", "0.000000001", nullptr, "1000000000", "2000000000"},
+     {rtInsideInIn, "inside"},
+     feFixA},
+    {{dkGeometric, "Geometric(0.5)-far", "0.5", nullptr, "16000", nullptr},
+     {rtGreater, "upper"},
+     feFixA},
+    {{dkNegativeBinomial, "NegativeBinomial(0.5,2^31-1)", "0.5", "2147483647", "2147400000",
+      "2147483647"},
+     {rtInsideExEx, "inside"},
+     feFixA},
+    {{dkNegativeBinomial, "NegativeBinomial(0.5,2^31-1)-far", "0.5", "2147483647", "2000000000",
+      "2147483647"},
+     {rtOutsideExEx, "outside"},
+     feFixA},
+    {{dkNegativeBinomial, "NegativeBinomial(1e-9,1000)", "0.000000001", "1000", "0", "2147483647"},
+     {rtInsideInIn, "inside"},
+     feFixA},
+    {{dkHypergeometric, "Hypergeometric(2^31-1)", "2147483647", "1073741823", "536800000",
+      "536900000", "1073741823"},
+     {rtInsideExEx, "inside"},
+     feFixA},
+    {{dkHypergeometric, "Hypergeometric(2^31-1)-outside", "2147483647", "1073741823", "536860000",
+      "536880000", "1073741823"},
+     {rtOutsideExEx, "outside"},
+     feFixA},
+    {{dkHypergeometric, "Hypergeometric(2^31-1)-far", "2147483647", "1073741823", "536000000",
+      nullptr, "1073741823"},
+     {rtLessEqual, "lower"},
+     feFixA},
+    {{dkHypergeometric, "Hypergeometric(2^31-1)-point", "2147483647", "1073741823", "536870911",
+      nullptr, "1073741823"},
+     {rtEqual, "point"},
+     feFixA},
+}};
+
 // The far-tail note of a classic answer: Calculate again in high precision from the inputs.
 void TimeNote(benchmark::State &state) {
   AnalysisState s;
@@ -213,6 +344,11 @@ void TimeNote(benchmark::State &state) {
     Register("CalculateHPWorst", w.Case, w.Group.RangeType, w.Group.Name, true);
   for (const THighPrecisionCase &h : HighPrecisionHard)
     Register("CalculateHPWorst", h.Case, h.Group.RangeType, h.Group.Name, true, h.FixEnd);
+  for (const TCase &c : AddedTypical)
+    for (const TGroup &g : Groups)
+      Register("CalculateAdded", c, g.RangeType, g.Name);
+  for (const THighPrecisionCase &h : AddedHard)
+    Register("CalculateAddedWorst", h.Case, h.Group.RangeType, h.Group.Name, false, h.FixEnd, true);
   Add("FarTailNote/classic answer", TimeNote)->Unit(benchmark::kMicrosecond);
   return true;
 }();

@@ -218,6 +218,18 @@ TEST(AnswerReport, MethodLineNamesTheHighPrecisionAlgorithms) {
   EXPECT_EQ(lines[lines.size() - 2].Text, "Method: high precision");
 }
 
+// The added families have only the high-precision tier: the Method line says so with the
+// preference off.
+TEST(AnswerReport, MethodLineOfAnAddedFamilyWithThePreferenceOff) {
+  AnalysisState s;
+  s.HighPrecision = false;
+  Prepare(s, {dkGamma, rtLess, feFixA, "2", "3", "4", ""});
+  const std::vector<TLine> lines = Lines(AnswerPages(s).front());
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3].Text, "Probability: 0.3849400");
+  EXPECT_EQ(lines[lines.size() - 2].Text, "Method: high precision");
+}
+
 // The Method line tells which algorithms gave the answer on the page: an F row whose classic
 // series would need more than a million terms was answered by the high-precision library,
 // although the preference is off.

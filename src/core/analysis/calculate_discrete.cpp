@@ -111,17 +111,36 @@ TDiscreteFunctions ClassicPoisson(long double lambda) {
   return f;
 }
 
-TDiscreteFunctions HighPrecision(std::shared_ptr<const hp::TDiscrete> d) {
+// A span of at most this many counts is the sum of its point probabilities (the added
+// families): a difference of two tails that agree in most of their digits would keep only
+// their rounding (P(X = 10^8) of a geometric p = 10^-6 as two tails of 4e-44 each).
+constexpr TCount ShortSpan = 32;
+
+TDiscreteFunctions HighPrecision(std::shared_ptr<const hp::TDiscrete> d,
+                                 bool sumShortSpans = false) {
   TDiscreteFunctions f;
   f.Wraps = false;
   f.E = [d](TCount k) { return d->Point(k); };
   f.L = [d](TCount k) { return d->Less(k); };
   f.G = [d](TCount k) { return d->Greater(k); };
-  f.Span = [d](TCount lo, TCount hi) {
+  f.Span = [d, sumShortSpans](TCount lo, TCount hi) {
     const long double below = d->Less(lo);
-    if (below <= 0.5L)
-      return d->Less(hi) - below;
-    return d->Greater(lo - 1) - d->Greater(hi - 1);
+    long double first = 0, second = 0;
+    if (below <= 0.5L) {
+      first = d->Less(hi);
+      second = below;
+    } else {
+      first = d->Greater(lo - 1);
+      second = d->Greater(hi - 1);
+    }
+    // Most digits cancel: the sum of the points instead.
+    if (sumShortSpans && hi - lo <= ShortSpan && first - second < first / 2) {
+      long double sum = 0;
+      for (TCount k = lo; k < hi; ++k)
+        sum += d->Point(k);
+      return sum;
+    }
+    return first - second;
   };
   return f;
 }
@@ -159,7 +178,7 @@ std::shared_ptr<const hp::TDiscrete> AddedDiscrete(AnalysisState &s) {
 bool CalculateDiscrete(AnalysisState &s) {
   TDiscreteFunctions f;
   if (AlwaysHighPrecision(s.Distribution)) {
-    f = HighPrecision(AddedDiscrete(s));
+    f = HighPrecision(AddedDiscrete(s), true);
   } else if (s.Distribution == dkBinomial) {
     const long double p = s.Mean.AsFloat();
     if (!(p >= 0 && p <= 1)) {

@@ -155,6 +155,10 @@ struct TTargets {
   long double Lower, Upper, Centre;
 };
 
+// The targets' distances from the centre come from C - 1/2 and p - 1/2, or where the given
+// end is far out in a tail, from its small tail C or Q and p - 1/2: C - 1/2 would keep only the
+// rounding of 1/2 - C, and a target near the centre then nothing else (P(X <= E) = 1e-11 with
+// p = 0.4999999999 inside, Fix A). p's rest beyond its long double is added last.
 TTargets Targets(TInverseCase k, const TProbability &p, const TProbability &c) {
   const TProbability q{c.High, c.Low, -c.Centre};
   switch (k) {
@@ -162,14 +166,18 @@ TTargets Targets(TInverseCase k, const TProbability &p, const TProbability &c) {
     return {p.Low, p.High, p.Centre + p.Rest};
   case icUpper:
     return {p.High, p.Low, -p.Centre - p.Rest};
-  case icInsideFixA:
-    return {c.Low + p.Low, Difference(q, p), c.Centre + p.Low + p.Rest};
-  case icInsideFixB:
-    return {Difference(c, p), c.High + p.Low, c.Centre - p.Low - p.Rest};
-  case icOutsideFixA:
-    return {c.Low + p.High, Difference(p, c), c.Centre + p.High};
-  default:
-    return {Difference(p, q), c.High + p.High, c.Centre - p.High};
+  case icInsideFixA: // C + p
+    return {c.Low + p.Low, Difference(q, p),
+            c.Low < 0.25L ? c.Low + p.Centre + p.Rest : c.Centre + p.Low + p.Rest};
+  case icInsideFixB: // 1 - (Q + p)
+    return {Difference(c, p), c.High + p.Low,
+            c.High < 0.25L ? -p.Centre - c.High - p.Rest : c.Centre - p.Low - p.Rest};
+  case icOutsideFixA: // C + p'
+    return {c.Low + p.High, Difference(p, c),
+            c.Low < 0.25L ? c.Low - p.Centre - p.Rest : c.Centre + p.High};
+  default: // 1 - (Q + p')
+    return {Difference(p, q), c.High + p.High,
+            c.High < 0.25L ? p.Centre - c.High + p.Rest : c.Centre - p.High};
   }
 }
 

@@ -89,6 +89,28 @@ private:
   Real scale_;
 };
 
+// Uniform on [a, b]: P(X <= x) - 1/2 = (x - m) / (b - a) with m the midpoint, so that a
+// probability near 1/2 and a quantile near the midpoint keep their own digits (the library's
+// a + p (b - a) leaves only the rounding of p in a quantile of 1e-10).
+class TUniform : public TBoostContinuous {
+public:
+  TUniform(Real a, Real b)
+      : TBoostContinuous(TDist::Uniform(a, b), a, 1, b), a_(a), b_(b), mid_(a / 2 + b / 2) {}
+
+protected:
+  Real FromCentre(Real x) const override {
+    if (x <= a_)
+      return -0.5L;
+    if (x >= b_)
+      return 0.5L;
+    return (x - mid_) / (b_ - a_);
+  }
+  Real FromCentreQuantile(Real m) const override { return mid_ + m * (b_ - a_); }
+
+private:
+  Real a_, b_, mid_;
+};
+
 // Normal: P(X <= x) - 1/2 = erf(z / sqrt 2) / 2 with z = (x - mean) / sd.
 class TNormal : public TBoostContinuous {
 public:
@@ -366,6 +388,125 @@ private:
   std::int64_t m_;
 };
 
+// The failures before the first success: P(X > k) = (1 - p)^(k + 1), every probability from
+// ln(1 - p) taken once. The library's point probability p (1 - p)^k raises the rounded 1 - p
+// to the k-th power, which multiplies its rounding by k (1e-11 for p = 1e-6 and k = 1e8).
+class TGeometric : public TDiscrete {
+public:
+  explicit TGeometric(Real p) : p_(p), logQ_(std::log1p(-p)) {}
+  Real Point(std::int64_t k) const override {
+    return k < 0 ? 0 : p_ * std::exp(static_cast<Real>(k) * logQ_);
+  }
+  // P(X < k) = 1 - (1 - p)^k.
+  Real Less(std::int64_t k) const override {
+    return k <= 0 ? 0 : -std::expm1(static_cast<Real>(k) * logQ_);
+  }
+  Real Greater(std::int64_t k) const override {
+    return k < 0 ? 1 : std::exp(static_cast<Real>(k + 1) * logQ_);
+  }
+
+private:
+  Real p_, logQ_;
+};
+
+// The hypergeometric distribution of a large population: the library's point probability, a
+// quotient of factorials near N! in long double, keeps only about N eps of its digits (2e-9
+// for N near 2^31). Here the point probability comes from the logarithms of the factorials at
+// 50 digits, and a tail is the sum of the point probabilities outwards from its end, each from
+// its neighbour by their exact ratio, until they no longer count; the tail on the far side of
+// the mean is summed, the other is 1 less it.
+class TLargeHypergeometric : public TDiscrete {
+public:
+  TLargeHypergeometric(std::int64_t population, std::int64_t successes, std::int64_t draws,
+                       std::int64_t first, std::int64_t last)
+      : N_(population), K_(successes), n_(draws), first_(first), last_(last),
+        mean_(static_cast<Real>(draws) * static_cast<Real>(successes) /
+              static_cast<Real>(population)),
+        logScale_(LogFactorial(successes) + LogFactorial(population - successes) +
+                  LogFactorial(draws) + LogFactorial(population - draws) -
+                  LogFactorial(population)) {}
+
+  Real Point(std::int64_t k) const override {
+    if (k < first_ || k > last_)
+      return 0;
+    // A point near the last one computed steps from it: spans of a few points ask for
+    // neighbours in turn.
+    if (known_ && knownP_ > 1e-4000L && k >= knownK_ - 64 && k <= knownK_ + 64) {
+      Real term = knownP_;
+      for (std::int64_t j = knownK_; j < k; ++j)
+        term *= Up(j);
+      for (std::int64_t j = knownK_; j > k; --j)
+        term *= Down(j);
+      return term;
+    }
+    const Big log = logScale_ - LogFactorial(k) - LogFactorial(K_ - k) - LogFactorial(n_ - k) -
+                    LogFactorial(N_ - K_ - n_ + k);
+    known_ = true;
+    knownK_ = k;
+    knownP_ = static_cast<Real>(exp(log));
+    return knownP_;
+  }
+  // P(X < k).
+  Real Less(std::int64_t k) const override {
+    if (k <= first_)
+      return 0;
+    if (k > last_)
+      return 1;
+    return static_cast<Real>(k - 1) < mean_ ? SumDown(k - 1) : 1 - SumUp(k);
+  }
+  Real Greater(std::int64_t k) const override {
+    if (k < first_)
+      return 1;
+    if (k >= last_)
+      return 0;
+    return static_cast<Real>(k + 1) > mean_ ? SumUp(k + 1) : 1 - SumDown(k);
+  }
+
+private:
+  using Big = boost::multiprecision::cpp_bin_float_50;
+
+  static Big LogFactorial(std::int64_t m) { return bm::lgamma(Big(m + 1)); }
+
+  // P(X = j + 1) / P(X = j) and P(X = j - 1) / P(X = j).
+  Real Up(std::int64_t j) const {
+    return static_cast<Real>(K_ - j) * static_cast<Real>(n_ - j) /
+           (static_cast<Real>(j + 1) * static_cast<Real>(N_ - K_ - n_ + j + 1));
+  }
+  Real Down(std::int64_t j) const {
+    return static_cast<Real>(j) * static_cast<Real>(N_ - K_ - n_ + j) /
+           (static_cast<Real>(K_ - j + 1) * static_cast<Real>(n_ - j + 1));
+  }
+  // P(first <= X <= k), k below the mean: the terms fall from k down.
+  Real SumDown(std::int64_t k) const {
+    Real term = Point(k), sum = 0;
+    for (std::int64_t j = k; j >= first_; --j) {
+      sum += term;
+      if (term <= sum * 1e-21L)
+        break;
+      term *= Down(j);
+    }
+    return sum;
+  }
+  // P(k <= X <= last), k above the mean.
+  Real SumUp(std::int64_t k) const {
+    Real term = Point(k), sum = 0;
+    for (std::int64_t j = k; j <= last_; ++j) {
+      sum += term;
+      if (term <= sum * 1e-21L)
+        break;
+      term *= Up(j);
+    }
+    return sum;
+  }
+
+  std::int64_t N_, K_, n_, first_, last_;
+  Real mean_;
+  Big logScale_;
+  mutable bool known_ = false;
+  mutable std::int64_t knownK_ = 0;
+  mutable Real knownP_ = 0;
+};
+
 // A Boost.Math distribution on first..last (last infinite for Poisson and the waiting times).
 // Counts up to 2^63 are exact in long double.
 class TBoostDiscrete : public TDiscrete {
@@ -501,9 +642,7 @@ std::unique_ptr<TContinuous> FDistribution(Real numerator, Real denominator) {
 std::unique_ptr<TContinuous> Uniform(Real lower, Real upper) {
   if (!std::isfinite(upper - lower))
     throw EOverflow();
-  return Guarded([&] {
-    return std::make_unique<TBoostContinuous>(TDist::Uniform(lower, upper), lower, 1, upper);
-  });
+  return Guarded([&] { return std::make_unique<TUniform>(lower, upper); });
 }
 
 std::unique_ptr<TContinuous> Gamma(Real shape, Real scale) {
@@ -554,7 +693,7 @@ std::unique_ptr<TDiscrete> Geometric(Real p) {
     RaiseStatError(seArgument);
   if (p == 1)
     return std::make_unique<TPointMass>(0);
-  return std::make_unique<TBoostDiscrete>(Guarded([&] { return TDist::Geometric(p); }), Infinity);
+  return std::make_unique<TGeometric>(p);
 }
 
 std::unique_ptr<TDiscrete> NegativeBinomial(Real p, std::int64_t successes) {
@@ -568,7 +707,10 @@ std::unique_ptr<TDiscrete> NegativeBinomial(Real p, std::int64_t successes) {
 }
 
 // The library takes the counts as unsigned 32-bit integers: K successes ("defective" items) in
-// a sample of n from N.
+// a sample of n from N. From a population of 2^20 its point probabilities lose digits
+// (TLargeHypergeometric).
+constexpr std::int64_t LargePopulation = std::int64_t{1} << 20;
+
 std::unique_ptr<TDiscrete> Hypergeometric(std::int64_t population, std::int64_t successes,
                                           std::int64_t draws) {
   constexpr std::int64_t limit = std::numeric_limits<std::uint32_t>::max();
@@ -579,6 +721,8 @@ std::unique_ptr<TDiscrete> Hypergeometric(std::int64_t population, std::int64_t 
   const std::int64_t last = std::min(draws, successes);
   if (first == last)
     return std::make_unique<TPointMass>(first);
+  if (population >= LargePopulation)
+    return std::make_unique<TLargeHypergeometric>(population, successes, draws, first, last);
   const auto u = [](std::int64_t n) { return static_cast<unsigned>(n); };
   return std::make_unique<TBoostDiscrete>(
       Guarded([&] { return TDist::Hypergeometric(u(successes), u(draws), u(population)); }),

@@ -2,6 +2,7 @@
 
 #include "core/numtext/numtext.h"
 
+#include <boost/math/constants/constants.hpp>
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/complement.hpp>
@@ -11,8 +12,14 @@
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/poisson.hpp>
 #include <boost/math/distributions/students_t.hpp>
+#include <boost/math/special_functions/beta.hpp>
+#include <boost/math/special_functions/expm1.hpp>
+#include <boost/math/special_functions/gamma.hpp>
+#include <boost/math/special_functions/log1p.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vezaza::testing::truth {
 
@@ -99,8 +106,113 @@ TBigContinuous BigF(const Big &numerator, const Big &denominator) {
   return FromBoost(bm::fisher_f_distribution<Big>(numerator, denominator), true);
 }
 
+TBigContinuous BigUniform(const Big &lower, const Big &upper) {
+  const Big width = upper - lower;
+  TBigContinuous t;
+  t.Lower = [=](const Big &x) -> Big {
+    return x <= lower ? Big(0) : x >= upper ? Big(1) : Big((x - lower) / width);
+  };
+  t.Upper = [=](const Big &x) -> Big {
+    return x <= lower ? Big(1) : x >= upper ? Big(0) : Big((upper - x) / width);
+  };
+  t.Density = [=](const Big &x) -> Big { return x < lower || x > upper ? Big(0) : Big(1 / width); };
+  return t;
+}
+
+// P(X <= x) = P(k, x / theta), P(X > x) = Q(k, x / theta).
+TBigContinuous BigGamma(const Big &shape, const Big &scale) {
+  TBigContinuous t;
+  t.Lower = [=](const Big &x) -> Big { return x <= 0 ? Big(0) : bm::gamma_p(shape, x / scale); };
+  t.Upper = [=](const Big &x) -> Big { return x <= 0 ? Big(1) : bm::gamma_q(shape, x / scale); };
+  t.Density = [=](const Big &x) -> Big {
+    return x <= 0 ? Big(0) : Big(bm::gamma_p_derivative(shape, x / scale) / scale);
+  };
+  return t;
+}
+
+TBigContinuous BigBeta(const Big &alpha, const Big &beta) {
+  TBigContinuous t;
+  t.Lower = [=](const Big &x) -> Big {
+    return x <= 0 ? Big(0) : x >= 1 ? Big(1) : bm::ibeta(alpha, beta, x);
+  };
+  t.Upper = [=](const Big &x) -> Big {
+    return x <= 0 ? Big(1) : x >= 1 ? Big(0) : bm::ibetac(alpha, beta, x);
+  };
+  t.Density = [=](const Big &x) -> Big {
+    return x <= 0 || x >= 1 ? Big(0) : bm::ibeta_derivative(alpha, beta, x);
+  };
+  return t;
+}
+
+// P(X > x) = exp(-(x / lambda)^k).
+TBigContinuous BigWeibull(const Big &shape, const Big &scale) {
+  TBigContinuous t;
+  t.Lower = [=](const Big &x) -> Big {
+    return x <= 0 ? Big(0) : Big(-bm::expm1(-pow(x / scale, shape)));
+  };
+  t.Upper = [=](const Big &x) -> Big { return x <= 0 ? Big(1) : exp(-pow(x / scale, shape)); };
+  t.Density = [=](const Big &x) -> Big {
+    if (x <= 0)
+      return 0;
+    const Big z = x / scale;
+    return shape / scale * pow(z, shape - 1) * exp(-pow(z, shape));
+  };
+  return t;
+}
+
+// P(X <= x) = atan(1 / -z) / pi for z < 0, 1 - atan(1 / z) / pi for z > 0: the small tail from
+// its own angle.
+TBigContinuous BigCauchy(const Big &location, const Big &scale) {
+  const Big pi = boost::math::constants::pi<Big>();
+  const auto small = [pi](const Big &z) -> Big { return atan(1 / z) / pi; }; // P(Z > z), z > 0
+  TBigContinuous t;
+  t.Lower = [=](const Big &x) -> Big {
+    const Big z = (x - location) / scale;
+    return z == 0 ? Big(0.5) : z < 0 ? small(-z) : Big(1 - small(z));
+  };
+  t.Upper = [=](const Big &x) -> Big {
+    const Big z = (x - location) / scale;
+    return z == 0 ? Big(0.5) : z > 0 ? small(z) : Big(1 - small(-z));
+  };
+  t.Density = [=](const Big &x) -> Big {
+    const Big z = (x - location) / scale;
+    return 1 / (pi * scale * (1 + z * z));
+  };
+  return t;
+}
+
+// P(X <= x) = 1 / (1 + exp(-z)).
+TBigContinuous BigLogistic(const Big &location, const Big &scale) {
+  TBigContinuous t;
+  t.Lower = [=](const Big &x) -> Big { return 1 / (1 + exp(-(x - location) / scale)); };
+  t.Upper = [=](const Big &x) -> Big { return 1 / (1 + exp((x - location) / scale)); };
+  t.Density = [=](const Big &x) -> Big {
+    const Big e = exp(-abs(x - location) / scale);
+    return e / (scale * (1 + e) * (1 + e));
+  };
+  return t;
+}
+
 TBigContinuous BigContinuous(const AnalysisState &s) {
   switch (s.Distribution) {
+  case dkUniform:
+  case dkInverseUniform:
+    return BigUniform(Field(s.Mean), Field(s.SDev));
+  case dkGamma:
+  case dkInverseGamma:
+    return BigGamma(Field(s.Mean), Field(s.SDev));
+  case dkBeta:
+  case dkInverseBeta:
+    return BigBeta(Field(s.Mean), Field(s.SDev));
+  case dkWeibull:
+  case dkInverseWeibull:
+    return BigWeibull(Field(s.Mean), Field(s.SDev));
+  case dkCauchy:
+  case dkInverseCauchy:
+    return BigCauchy(Field(s.Mean), Field(s.SDev));
+  case dkLogistic:
+  case dkInverseLogistic:
+    return BigLogistic(Field(s.Mean), Field(s.SDev));
   case dkNormal:
   case dkInverseNormal:
     return BigNormal(Field(s.Mean), Field(s.SDev));
@@ -135,7 +247,87 @@ TBigDiscrete BigPoisson(const Big &lambda) {
                            std::numeric_limits<Big>::infinity());
 }
 
+// P(X > k) = (1 - p)^(k + 1).
+TBigDiscrete BigGeometric(const Big &p) {
+  if (p == 1)
+    return PointMass(0);
+  const Big logQ = bm::log1p(-p);
+  TBigDiscrete t;
+  t.Point = [=](std::int64_t k) -> Big { return k < 0 ? Big(0) : Big(p * exp(Big(k) * logQ)); };
+  t.AtMost = [=](std::int64_t k) -> Big {
+    return k < 0 ? Big(0) : Big(-bm::expm1(Big(k + 1) * logQ));
+  };
+  t.Above = [=](std::int64_t k) -> Big { return k < 0 ? Big(1) : Big(exp(Big(k + 1) * logQ)); };
+  return t;
+}
+
+// P(X <= k) = I_p(r, k + 1), P(X > k) = 1 - I_p(r, k + 1) = I_(1-p)(k + 1, r).
+TBigDiscrete BigNegativeBinomial(const Big &p, std::int64_t successes) {
+  if (p == 1)
+    return PointMass(0);
+  const Big r(successes);
+  TBigDiscrete t;
+  t.Point = [=](std::int64_t k) -> Big {
+    if (k < 0)
+      return 0;
+    const Big n(k);
+    return exp(bm::lgamma(r + n) - bm::lgamma(r) - bm::lgamma(n + 1) + r * log(p) +
+               n * bm::log1p(-p));
+  };
+  t.AtMost = [=](std::int64_t k) -> Big { return k < 0 ? Big(0) : bm::ibeta(r, Big(k + 1), p); };
+  t.Above = [=](std::int64_t k) -> Big { return k < 0 ? Big(1) : bm::ibetac(r, Big(k + 1), p); };
+  return t;
+}
+
+TBigDiscrete BigHypergeometric(std::int64_t population, std::int64_t successes,
+                               std::int64_t draws) {
+  const std::int64_t N = population, K = successes, n = draws;
+  const std::int64_t first = std::max<std::int64_t>(0, n + K - N), last = std::min(n, K);
+  const auto logChoose = [](std::int64_t a, std::int64_t b) {
+    return bm::lgamma(Big(a + 1)) - bm::lgamma(Big(b + 1)) - bm::lgamma(Big(a - b + 1));
+  };
+  const Big logAll = logChoose(N, n);
+  const auto point = [=](std::int64_t k) -> Big {
+    if (k < first || k > last)
+      return 0;
+    return exp(logChoose(K, k) + logChoose(N - K, n - k) - logAll);
+  };
+  // The point probabilities from k on, stepping by `by` (the ratio of neighbours exactly),
+  // until the support ends or the terms no longer count at 50 digits.
+  const auto sum = [=](std::int64_t k, int by) -> Big {
+    Big term = point(k), total = 0;
+    for (std::int64_t j = k; j >= first && j <= last; j += by) {
+      total += term;
+      const Big ratio = by < 0 ? Big(j) * Big(N - K - n + j) / (Big(K - j + 1) * Big(n - j + 1))
+                               : Big(K - j) * Big(n - j) / (Big(j + 1) * Big(N - K - n + j + 1));
+      if (ratio < 1 && term < total * Big("1e-60"))
+        break;
+      term *= ratio;
+    }
+    return total;
+  };
+  TBigDiscrete t;
+  t.Point = point;
+  t.AtMost = [=](std::int64_t k) -> Big {
+    return k < first ? Big(0) : k >= last ? Big(1) : sum(k, -1);
+  };
+  t.Above = [=](std::int64_t k) -> Big {
+    return k < first ? Big(1) : k >= last ? Big(0) : sum(k + 1, 1);
+  };
+  return t;
+}
+
 TBigDiscrete BigDiscrete(const AnalysisState &s) {
+  switch (s.Distribution) {
+  case dkGeometric:
+    return BigGeometric(Field(s.Mean));
+  case dkNegativeBinomial:
+    return BigNegativeBinomial(Field(s.Mean), s.SDev.AsInteger());
+  case dkHypergeometric:
+    return BigHypergeometric(s.Mean.AsInteger(), s.SDev.AsInteger(), s.Third.AsInteger());
+  default:
+    break;
+  }
   if (s.Distribution == dkBinomial)
     return BigBinomial(s.SDev.AsInteger(), Field(s.Mean));
   return BigPoisson(Field(s.Mean));

@@ -27,6 +27,14 @@ TBigContinuous BigExponential(const Big &mean);
 TBigContinuous BigStudentT(const Big &degrees);
 TBigContinuous BigChiSquared(const Big &degrees);
 TBigContinuous BigF(const Big &numerator, const Big &denominator);
+// The added families, each from its closed form or from the regularized incomplete gamma and
+// beta functions at 50 digits.
+TBigContinuous BigUniform(const Big &lower, const Big &upper);
+TBigContinuous BigGamma(const Big &shape, const Big &scale);
+TBigContinuous BigBeta(const Big &alpha, const Big &beta);
+TBigContinuous BigWeibull(const Big &shape, const Big &scale);
+TBigContinuous BigCauchy(const Big &location, const Big &scale);
+TBigContinuous BigLogistic(const Big &location, const Big &scale);
 // The continuous distribution selected in s, with the parameters Calculate reads.
 TBigContinuous BigContinuous(const AnalysisState &s);
 
@@ -37,6 +45,12 @@ struct TBigDiscrete {
 
 TBigDiscrete BigBinomial(std::int64_t trials, const Big &p);
 TBigDiscrete BigPoisson(const Big &lambda);
+// The failures before the first (geometric) or the r-th success (negative binomial).
+TBigDiscrete BigGeometric(const Big &p);
+TBigDiscrete BigNegativeBinomial(const Big &p, std::int64_t successes);
+// The successes among n draws from N items of which K are successes, by summing the point
+// probabilities C(K, k) C(N - K, n - k) / C(N, n) at 50 digits.
+TBigDiscrete BigHypergeometric(std::int64_t population, std::int64_t successes, std::int64_t draws);
 TBigDiscrete BigDiscrete(const AnalysisState &s);
 
 // The x with P(X <= x) = t, or P(X > x) = t when upper: Newton's method at 50 digits from
