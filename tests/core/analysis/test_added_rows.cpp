@@ -89,27 +89,6 @@ TOutcome RunBoth(CalcState &high, int d, int r, int fix, const TInputs &in, bool
   return outcomes[1];
 }
 
-// A truth that works each value out once: the rows ask for the same tails many times.
-truth::TBigContinuous Remembered(truth::TBigContinuous d) {
-  const auto remember = [](std::function<Big(const Big &)> f) {
-    return [f, seen = std::make_shared<std::map<Big, Big>>()](const Big &x) {
-      const auto it = seen->find(x);
-      return it != seen->end() ? it->second : seen->emplace(x, f(x)).first->second;
-    };
-  };
-  return {remember(d.Lower), remember(d.Upper), d.Density};
-}
-
-truth::TBigDiscrete Remembered(truth::TBigDiscrete d) {
-  const auto remember = [](std::function<Big(std::int64_t)> f) {
-    return [f, seen = std::make_shared<std::map<std::int64_t, Big>>()](std::int64_t k) {
-      const auto it = seen->find(k);
-      return it != seen->end() ? it->second : seen->emplace(k, f(k)).first->second;
-    };
-  };
-  return {remember(d.Point), remember(d.AtMost), remember(d.Above)};
-}
-
 // One bound is read by a one-bound range: each A of the pairs once.
 bool Reads(int r, const TPairs &pairs, std::size_t i) {
   if (HasTwoBounds(r))
@@ -162,24 +141,6 @@ const std::vector<TForwardRow> &ForwardRows() {
   return rows;
 }
 
-// The range's probability, B' = max(A, B): an inside range in the upper half as the difference
-// of two upper tails, so that the 50 digits are not spent on 1 - tiny.
-Big ForwardTruth(const truth::TBigContinuous &d, int r, const Big &a, const Big &b) {
-  const Big top = a > b ? a : b;
-  switch (RangeGroup(r)) {
-  case rgPoint:
-    return 0;
-  case rgLower:
-    return d.Lower(a);
-  case rgUpper:
-    return d.Upper(a);
-  case rgInside:
-    return d.Lower(a) > 0.5 ? d.Upper(a) - d.Upper(top) : d.Lower(top) - d.Lower(a);
-  default:
-    return d.Lower(a) + d.Upper(top);
-  }
-}
-
 TEST(AddedRows, ForwardContinuousRowsAgreeWithTheTruth) {
   for (const TForwardRow &row : ForwardRows()) {
     std::unique_ptr<truth::TBigContinuous> d;
@@ -195,8 +156,10 @@ TEST(AddedRows, ForwardContinuousRowsAgreeWithTheTruth) {
           const TOutcome o = RunBoth(c, row.D, r, fix, in);
           AnswerOf(o, what);
           if (!d)
-            d = std::make_unique<truth::TBigContinuous>(Remembered(truth::BigContinuous(c.s)));
-          const Big expected = ForwardTruth(*d, r, Big(c.s.A.AsFloat()), Big(c.s.B.AsFloat()));
+            d = std::make_unique<truth::TBigContinuous>(
+                truth::Remembered(truth::BigContinuous(c.s)));
+          const Big expected =
+              truth::ForwardTruth(*d, r, Big(c.s.A.AsFloat()), Big(c.s.B.AsFloat()));
           truth::ExpectProbability(c.s.AnswerValue, o.Text, expected, what);
           ExpectSevenDecimals(c.s, expected, what);
         }
@@ -248,41 +211,6 @@ const std::vector<TDiscreteRow> &DiscreteRows() {
   return rows;
 }
 
-// P(lo <= X <= hi), as two upper tails above the median.
-Big Interval(const truth::TBigDiscrete &d, std::int64_t lo, std::int64_t hi) {
-  if (hi < lo)
-    return 0;
-  if (d.AtMost(lo - 1) > 0.5)
-    return d.Above(lo - 1) - d.Above(hi);
-  return d.AtMost(hi) - d.AtMost(lo - 1);
-}
-
-// P(X <= low or X > high): everything when the two parts meet.
-Big Union(const truth::TBigDiscrete &d, std::int64_t low, std::int64_t high) {
-  return low >= high ? Big(1) : d.AtMost(low) + d.Above(high);
-}
-
-// The set each range type stands for, with its strict and non-strict ends.
-Big DiscreteTruth(const truth::TBigDiscrete &d, int r, std::int64_t a, std::int64_t b) {
-  // clang-format off
-  switch (r) {
-  case rtEqual: return d.Point(a);
-  case rtLess: return d.AtMost(a - 1);
-  case rtLessEqual: return d.AtMost(a);
-  case rtGreater: return d.Above(a);
-  case rtGreaterEqual: return d.Above(a - 1);
-  case rtInsideExEx: return Interval(d, a + 1, b - 1);
-  case rtInsideExIn: return Interval(d, a + 1, b);
-  case rtInsideInEx: return Interval(d, a, b - 1);
-  case rtInsideInIn: return Interval(d, a, b);
-  case rtOutsideExEx: return Union(d, a - 1, b);
-  case rtOutsideExIn: return Union(d, a - 1, b - 1);
-  case rtOutsideInEx: return Union(d, a, b);
-  default: return Union(d, a, b - 1);
-  }
-  // clang-format on
-}
-
 TEST(AddedRows, DiscreteRowsAgreeWithTheTruth) {
   for (const TDiscreteRow &row : DiscreteRows()) {
     std::unique_ptr<truth::TBigDiscrete> d;
@@ -301,8 +229,8 @@ TEST(AddedRows, DiscreteRowsAgreeWithTheTruth) {
         const TOutcome o = RunBoth(c, row.D, r, feFixA, in);
         AnswerOf(o, what);
         if (!d)
-          d = std::make_unique<truth::TBigDiscrete>(Remembered(truth::BigDiscrete(c.s)));
-        const Big expected = DiscreteTruth(*d, r, c.s.A.AsInteger(), c.s.B.AsInteger());
+          d = std::make_unique<truth::TBigDiscrete>(truth::Remembered(truth::BigDiscrete(c.s)));
+        const Big expected = truth::DiscreteTruth(*d, r, c.s.A.AsInteger(), c.s.B.AsInteger());
         truth::ExpectProbability(c.s.AnswerValue, o.Text, expected, what);
         ExpectSevenDecimals(c.s, expected, what);
       }
@@ -314,7 +242,8 @@ TEST(AddedRows, DiscreteRowsAgreeWithTheTruth) {
 // so the answers are held to 1e-9 and to every digit shown at 7 decimals; the 50-digit
 // function would take 10 ms a tail.
 TEST(AddedRows, NegativeBinomialOfTheLargestCount) {
-  const truth::TBigDiscrete d = Remembered(truth::BigNegativeBinomial(Big("0.6"), 2147483647));
+  const truth::TBigDiscrete d =
+      truth::Remembered(truth::BigNegativeBinomial(Big("0.6"), 2147483647));
   const TPairs bounds = {{"1431600000", "1431700000"}, {"1431655765", "1431655765"}};
   for (int r = 0; r < RangeTypeCount; ++r)
     for (const auto &[a, b] : bounds) {
@@ -323,7 +252,7 @@ TEST(AddedRows, NegativeBinomialOfTheLargestCount) {
       THighPrecision c(7);
       const TOutcome o = RunBoth(c, dkNegativeBinomial, r, feFixA, in);
       AnswerOf(o, what);
-      const Big expected = DiscreteTruth(d, r, c.s.A.AsInteger(), c.s.B.AsInteger());
+      const Big expected = truth::DiscreteTruth(d, r, c.s.A.AsInteger(), c.s.B.AsInteger());
       EXPECT_LE(abs(Big(c.s.AnswerValue) - expected), abs(expected) * Big("1e-9")) << what;
       ExpectSevenDecimals(c.s, expected, what);
     }
@@ -399,7 +328,8 @@ TEST(AddedRows, InverseRowsAgreeWithTheTruth) {
             THighPrecision c(18); // probabilities down to 1e-18 can be typed
             const TOutcome o = RunBoth(c, row.D, r, fix, in);
             if (!d)
-              d = std::make_unique<truth::TBigContinuous>(Remembered(truth::BigContinuous(c.s)));
+              d = std::make_unique<truth::TBigContinuous>(
+                  truth::Remembered(truth::BigContinuous(c.s)));
             const Big end(e); // the decimal number typed, as Calculate reads it back
             const auto [L, U] = Targets(r, fix, Big(p), d->Lower(end), d->Upper(end));
             if (L < 0 || U < 0) {

@@ -34,21 +34,6 @@ Big RangeProbability(const truth::TBigContinuous &d, int r, int fix, const Big &
   }
 }
 
-// The forward answer of range type r from the truth, with B' = max(A, B).
-Big ForwardProbability(const truth::TBigContinuous &d, int r, const Big &a, const Big &b) {
-  const Big top = a > b ? a : b;
-  switch (RangeGroup(r)) {
-  case rgLower:
-    return d.Lower(a);
-  case rgUpper:
-    return d.Upper(a);
-  case rgInside:
-    return d.Lower(a) > 0.5 ? d.Upper(a) - d.Upper(top) : d.Lower(top) - d.Lower(a);
-  default:
-    return d.Lower(a) + d.Upper(top);
-  }
-}
-
 constexpr int A = feFixA, B = feFixB;
 
 TEST(CalculateLongSeries, RowsBeyondAMillionTermsAnswerWithHighPrecision) {
@@ -87,7 +72,7 @@ TEST(CalculateLongSeries, RowsBeyondAMillionTermsAnswerWithHighPrecision) {
       const Big reached = RangeProbability(d, row.R, row.Fix, Big(classic.s.AnswerValue), e);
       EXPECT_NEAR(static_cast<double>(reached), static_cast<double>(p), 1e-12) << what;
     } else {
-      const Big truth = ForwardProbability(d, row.R, Big(classic.s.A.AsFloat()), e);
+      const Big truth = truth::ForwardTruth(d, row.R, Big(classic.s.A.AsFloat()), e);
       truth::ExpectProbability(classic.s.AnswerValue, o.Text, truth, what);
     }
   }
@@ -116,7 +101,7 @@ TEST(CalculateLongSeries, SeriesThatEndInTimeStayClassic) {
     const long double got = c.s.AnswerValue;
     EXPECT_FALSE(c.s.SeriesTooLong) << what;
     const truth::TBigContinuous d = truth::BigContinuous(c.s);
-    const Big truth = ForwardProbability(d, row.R, Big(c.s.A.AsFloat()), Big(c.s.B.AsFloat()));
+    const Big truth = truth::ForwardTruth(d, row.R, Big(c.s.A.AsFloat()), Big(c.s.B.AsFloat()));
     EXPECT_NEAR(static_cast<double>(got), static_cast<double>(truth), 2e-14) << what;
   }
 }

@@ -52,27 +52,6 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Tiers, CalculateRows, EveryTier(), TierParamName);
 
-// A truth that works each value out once: the rows ask for the same tails many times.
-truth::TBigContinuous Remembered(truth::TBigContinuous d) {
-  const auto remember = [](std::function<Big(const Big &)> f) {
-    return [f, seen = std::make_shared<std::map<Big, Big>>()](const Big &x) {
-      const auto it = seen->find(x);
-      return it != seen->end() ? it->second : seen->emplace(x, f(x)).first->second;
-    };
-  };
-  return {remember(d.Lower), remember(d.Upper), d.Density};
-}
-
-truth::TBigDiscrete Remembered(truth::TBigDiscrete d) {
-  const auto remember = [](std::function<Big(std::int64_t)> f) {
-    return [f, seen = std::make_shared<std::map<std::int64_t, Big>>()](std::int64_t k) {
-      const auto it = seen->find(k);
-      return it != seen->end() ? it->second : seen->emplace(k, f(k)).first->second;
-    };
-  };
-  return {remember(d.Point), remember(d.AtMost), remember(d.Above)};
-}
-
 // Half a unit of the tenth decimal: the answer holds the value it shows.
 constexpr double Shown = 5e-11;
 
@@ -193,24 +172,6 @@ double ClassicAccuracy(int d, double m, double n) {
   }
 }
 
-// What range type r asks for, with B' = max(A, B); an inside range in the upper half is the
-// difference of two upper tails, so that the 50 digits are not spent on 1 - tiny.
-Big ForwardTruth(const truth::TBigContinuous &d, int r, const Big &a, const Big &b) {
-  const Big top = a > b ? a : b;
-  switch (RangeGroup(r)) {
-  case rgPoint:
-    return 0;
-  case rgLower:
-    return d.Lower(a);
-  case rgUpper:
-    return d.Upper(a);
-  case rgInside:
-    return d.Lower(a) > 0.5 ? d.Upper(a) - d.Upper(top) : d.Lower(top) - d.Lower(a);
-  default:
-    return d.Lower(a) + d.Upper(top);
-  }
-}
-
 // One bound is read by a one-bound range: each A of the pairs once.
 bool Reads(int r, const TPairs &pairs, std::size_t i) {
   if (HasTwoBounds(r))
@@ -240,8 +201,10 @@ TEST_P(CalculateRows, ForwardContinuousRowsAgreeWithTheTruth) {
           const TOutcome o = c.Calculate(row.D, r, fix, in);
           const long double got = AnswerOf(o, what);
           if (!d) // the parameters as the fields hold them
-            d = std::make_unique<truth::TBigContinuous>(Remembered(truth::BigContinuous(c.s)));
-          const Big expected = ForwardTruth(*d, r, Big(c.s.A.AsFloat()), Big(c.s.B.AsFloat()));
+            d = std::make_unique<truth::TBigContinuous>(
+                truth::Remembered(truth::BigContinuous(c.s)));
+          const Big expected =
+              truth::ForwardTruth(*d, r, Big(c.s.A.AsFloat()), Big(c.s.B.AsFloat()));
           if (Tier() == tiHighPrecision) {
             truth::ExpectProbability(c.s.AnswerValue, o.Text, expected, what);
           } else {
@@ -308,43 +271,6 @@ const std::vector<TDiscreteRow> &DiscreteRows() {
   return rows;
 }
 
-// P(lo <= X <= hi), as two upper tails above the median.
-Big Interval(const truth::TBigDiscrete &d, std::int64_t lo, std::int64_t hi) {
-  if (hi < lo)
-    return 0;
-  if (d.AtMost(lo - 1) > 0.5)
-    return d.Above(lo - 1) - d.Above(hi);
-  return d.AtMost(hi) - d.AtMost(lo - 1);
-}
-
-// P(X <= low or X > high): everything when the two parts meet.
-Big Union(const truth::TBigDiscrete &d, std::int64_t low, std::int64_t high) {
-  return low >= high ? Big(1) : d.AtMost(low) + d.Above(high);
-}
-
-// The set each range type stands for. With b below a an inside range is empty and an
-// outside range covers every count; with b = a ranges 5 to 7 are empty, 8 is the point a,
-// 9 leaves out the point a and 10 to 12 cover every count.
-Big DiscreteTruth(const truth::TBigDiscrete &d, int r, std::int64_t a, std::int64_t b) {
-  // clang-format off
-  switch (r) {
-  case rtEqual: return d.Point(a);
-  case rtLess: return d.AtMost(a - 1);
-  case rtLessEqual: return d.AtMost(a);
-  case rtGreater: return d.Above(a);
-  case rtGreaterEqual: return d.Above(a - 1);
-  case rtInsideExEx: return Interval(d, a + 1, b - 1);
-  case rtInsideExIn: return Interval(d, a + 1, b);
-  case rtInsideInEx: return Interval(d, a, b - 1);
-  case rtInsideInIn: return Interval(d, a, b);
-  case rtOutsideExEx: return Union(d, a - 1, b);
-  case rtOutsideExIn: return Union(d, a - 1, b - 1);
-  case rtOutsideInEx: return Union(d, a, b);
-  default: return Union(d, a, b - 1);
-  }
-  // clang-format on
-}
-
 // The classic sums run in extended precision over exact factorials; what remains is the
 // tenth decimal shown.
 constexpr double ClassicDiscreteTolerance = 1e-12 + Shown;
@@ -367,8 +293,8 @@ TEST_P(CalculateRows, DiscreteRowsAgreeWithTheTruth) {
           const TOutcome o = c.Calculate(row.D, r, fix, in);
           const long double got = AnswerOf(o, what);
           if (!d)
-            d = std::make_unique<truth::TBigDiscrete>(Remembered(truth::BigDiscrete(c.s)));
-          const Big expected = DiscreteTruth(*d, r, c.s.A.AsInteger(), c.s.B.AsInteger());
+            d = std::make_unique<truth::TBigDiscrete>(truth::Remembered(truth::BigDiscrete(c.s)));
+          const Big expected = truth::DiscreteTruth(*d, r, c.s.A.AsInteger(), c.s.B.AsInteger());
           if (Tier() == tiHighPrecision)
             truth::ExpectProbability(c.s.AnswerValue, o.Text, expected, what);
           else
@@ -501,7 +427,8 @@ TEST_P(CalculateRows, InverseRowsAgreeWithTheTruth) {
             CalcState c(18, Tier()); // probabilities down to 1e-18 can be typed
             const TOutcome o = c.Calculate(row.D, r, fix, in);
             if (!d)
-              d = std::make_unique<truth::TBigContinuous>(Remembered(truth::BigContinuous(c.s)));
+              d = std::make_unique<truth::TBigContinuous>(
+                  truth::Remembered(truth::BigContinuous(c.s)));
             const Big end(c.s.B.AsFloat());
             const Big L = LowerTarget(r, fix, Big(c.s.A.AsFloat()), d->Lower(end), d->Upper(end));
             const Big U = 1 - L;

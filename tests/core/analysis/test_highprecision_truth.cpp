@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace vezaza::testing::truth {
 
@@ -385,6 +387,80 @@ void ExpectQuantile(long double ours, const Big &truth, const std::string &what)
   const Big error = abs(Big(ours) - truth);
   EXPECT_LE(error, abs(truth) * Big("1e-12") + Big("1e-30"))
       << what << ": " << Sci(Big(ours)) << " against " << Sci(truth);
+}
+
+TBigContinuous Remembered(TBigContinuous d) {
+  const auto remember = [](std::function<Big(const Big &)> f) {
+    return [f, seen = std::make_shared<std::map<Big, Big>>()](const Big &x) {
+      const auto it = seen->find(x);
+      return it != seen->end() ? it->second : seen->emplace(x, f(x)).first->second;
+    };
+  };
+  return {remember(d.Lower), remember(d.Upper), d.Density};
+}
+
+TBigDiscrete Remembered(TBigDiscrete d) {
+  const auto remember = [](std::function<Big(std::int64_t)> f) {
+    return [f, seen = std::make_shared<std::map<std::int64_t, Big>>()](std::int64_t k) {
+      const auto it = seen->find(k);
+      return it != seen->end() ? it->second : seen->emplace(k, f(k)).first->second;
+    };
+  };
+  return {remember(d.Point), remember(d.AtMost), remember(d.Above)};
+}
+
+Big ForwardTruth(const TBigContinuous &d, int r, const Big &a, const Big &b) {
+  const Big top = a > b ? a : b;
+  switch (RangeGroup(r)) {
+  case rgPoint:
+    return 0;
+  case rgLower:
+    return d.Lower(a);
+  case rgUpper:
+    return d.Upper(a);
+  case rgInside:
+    return d.Lower(a) > 0.5 ? d.Upper(a) - d.Upper(top) : d.Lower(top) - d.Lower(a);
+  default:
+    return d.Lower(a) + d.Upper(top);
+  }
+}
+
+namespace {
+
+// P(lo <= X <= hi), as two upper tails above the median.
+Big Interval(const TBigDiscrete &d, std::int64_t lo, std::int64_t hi) {
+  if (hi < lo)
+    return 0;
+  if (d.AtMost(lo - 1) > 0.5)
+    return d.Above(lo - 1) - d.Above(hi);
+  return d.AtMost(hi) - d.AtMost(lo - 1);
+}
+
+// P(X <= low or X > high): everything when the two parts meet.
+Big Union(const TBigDiscrete &d, std::int64_t low, std::int64_t high) {
+  return low >= high ? Big(1) : d.AtMost(low) + d.Above(high);
+}
+
+} // namespace
+
+Big DiscreteTruth(const TBigDiscrete &d, int r, std::int64_t a, std::int64_t b) {
+  // clang-format off
+  switch (r) {
+  case rtEqual: return d.Point(a);
+  case rtLess: return d.AtMost(a - 1);
+  case rtLessEqual: return d.AtMost(a);
+  case rtGreater: return d.Above(a);
+  case rtGreaterEqual: return d.Above(a - 1);
+  case rtInsideExEx: return Interval(d, a + 1, b - 1);
+  case rtInsideExIn: return Interval(d, a + 1, b);
+  case rtInsideInEx: return Interval(d, a, b - 1);
+  case rtInsideInIn: return Interval(d, a, b);
+  case rtOutsideExEx: return Union(d, a - 1, b);
+  case rtOutsideExIn: return Union(d, a - 1, b - 1);
+  case rtOutsideInEx: return Union(d, a, b);
+  default: return Union(d, a, b - 1);
+  }
+  // clang-format on
 }
 
 } // namespace vezaza::testing::truth

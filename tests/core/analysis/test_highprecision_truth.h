@@ -53,6 +53,21 @@ TBigDiscrete BigNegativeBinomial(const Big &p, std::int64_t successes);
 TBigDiscrete BigHypergeometric(std::int64_t population, std::int64_t successes, std::int64_t draws);
 TBigDiscrete BigDiscrete(const AnalysisState &s);
 
+// The same distribution working each value out once: the tests ask for the same tails many
+// times.
+TBigContinuous Remembered(TBigContinuous d);
+TBigDiscrete Remembered(TBigDiscrete d);
+
+// What range type r asks of a continuous distribution, with B' = max(A, B); an inside range in
+// the upper half is the difference of two upper tails, so that the 50 digits are not spent on
+// 1 - tiny.
+Big ForwardTruth(const TBigContinuous &d, int r, const Big &a, const Big &b);
+// What range type r asks of a discrete distribution, with its strict and non-strict ends.
+// With b below a an inside range is empty and an outside range covers every count; with
+// b = a ranges 5 to 7 are empty, 8 is the point a, 9 leaves out the point a and 10 to 12
+// cover every count.
+Big DiscreteTruth(const TBigDiscrete &d, int r, std::int64_t a, std::int64_t b);
+
 // The x with P(X <= x) = t, or P(X > x) = t when upper: Newton's method at 50 digits from
 // start (a long double answer close to it). A failure to converge is a test failure.
 Big BigQuantile(const TBigContinuous &d, const Big &t, bool upper, long double start);
