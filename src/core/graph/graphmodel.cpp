@@ -56,6 +56,31 @@ std::string ParametersText(const TGraphInput &in) {
   case dkF:
   case dkInverseF:
     return "df = " + std::to_string(in.MeanCount) + ", " + std::to_string(in.SDevCount);
+  case dkUniform:
+  case dkInverseUniform:
+    return "a = " + real(in.Mean) + ", b = " + real(in.SDev);
+  case dkGamma:
+  case dkInverseGamma:
+    return "k = " + real(in.Mean) + ", \u03b8 = " + real(in.SDev);
+  case dkBeta:
+  case dkInverseBeta:
+    return "\u03b1 = " + real(in.Mean) + ", \u03b2 = " + real(in.SDev);
+  case dkWeibull:
+  case dkInverseWeibull:
+    return "k = " + real(in.Mean) + ", \u03bb = " + real(in.SDev);
+  case dkCauchy:
+  case dkInverseCauchy:
+    return "x\u2080 = " + real(in.Mean) + ", \u03b3 = " + real(in.SDev);
+  case dkLogistic:
+  case dkInverseLogistic:
+    return "\u03bc = " + real(in.Mean) + ", s = " + real(in.SDev);
+  case dkGeometric:
+    return "p = " + real(in.Mean);
+  case dkNegativeBinomial:
+    return "r = " + std::to_string(in.SDevCount) + ", p = " + real(in.Mean);
+  case dkHypergeometric:
+    return "N = " + std::to_string(in.MeanCount) + ", K = " + std::to_string(in.SDevCount) +
+           ", n = " + std::to_string(in.ThirdCount);
   default:
     return "\u03bc = " + real(in.Mean) + ", \u03c3 = " + real(in.SDev);
   }
@@ -220,8 +245,8 @@ std::vector<TGraphBar> BarsOf(const TGraphModel &m, const TDistribution &d, cons
   return bars;
 }
 
-// The highest density over the axis; a density without bound at 0 is cut at four times its
-// value at the median, so the body of the curve keeps its height.
+// The highest density over the axis; a density without bound at an end of its support is cut
+// at four times its value at the median, so the body of the curve keeps its height.
 double DensityTop(const TDistribution &d, double lo, double hi, int samples = 600) {
   double top = 0;
   for (int i = 0; i <= samples; ++i) {
@@ -229,13 +254,13 @@ double DensityTop(const TDistribution &d, double lo, double hi, int samples = 60
     if (std::isfinite(y))
       top = std::max(top, y);
   }
-  if (d.UnboundedAtStart())
+  if (d.UnboundedAtStart() || d.UnboundedAtEnd())
     top = std::min(top, 4 * d.Density(d.Quantile(0.5)));
   return top;
 }
 
-// The largest probability of a count in the stretch: the count nearest the mode, as both
-// discrete distributions rise to their mode and fall after it.
+// The largest probability of a count in the stretch: the count nearest the mode, as every
+// discrete distribution of the list rises to its mode and falls after it.
 double TallestBar(const TDistribution &d, const TGraphInterval &s) {
   const double mode = std::floor(d.Mode());
   return d.Density(std::clamp(mode, s.Lo, s.Hi));
@@ -257,6 +282,7 @@ TGraphInterval InsetWindow(const TDistribution &d, const TGraphInterval &s) {
   TGraphInterval w = upper ? TGraphInterval{x - 2 * decay, x + 4 * decay}
                            : TGraphInterval{x - 4 * decay, x + 2 * decay};
   w.Lo = std::max(w.Lo, std::min(d.SupportStart(), x));
+  w.Hi = std::min(w.Hi, std::max(d.SupportEnd(), x));
   return w;
 }
 
@@ -347,6 +373,7 @@ TGraphInput GraphInputOf(const AnalysisState &s) {
   in.FixEnd = s.FixEnd;
   in.Mean = s.Mean.AsFloat(), in.SDev = s.SDev.AsFloat();
   in.MeanCount = s.Mean.AsInteger(), in.SDevCount = s.SDev.AsInteger();
+  in.ThirdCount = s.Third.AsInteger();
   in.A = s.A.AsFloat(), in.B = s.B.AsFloat();
   in.ACount = s.A.AsInteger(), in.BCount = s.B.AsInteger();
   in.Answer = s.AnswerValue;
