@@ -280,9 +280,14 @@ TGraphInterval DiscreteBody(const TDistribution &d) {
   const double m = d.Mean(), s = d.StandardDeviation();
   const double lo = std::max(start, std::floor(m - 4 * s - 3));
   double hi = std::ceil(m + 4 * s + 3);
-  const double far = d.Quantile(0.999);
-  if (std::isfinite(far))
-    hi = std::max(hi, far);
+  // A support without end may have a long upper tail: follow it to its 0.999 quantile. (The
+  // quantile of a bounded discrete family is a sum over its counts, too slow for a large one,
+  // and their tails are short.)
+  if (std::isinf(end)) {
+    const double far = d.Quantile(0.999);
+    if (std::isfinite(far))
+      hi = std::max(hi, far);
+  }
   hi = std::min(end, hi);
   return {lo, std::max(hi, lo + 1)};
 }

@@ -23,6 +23,9 @@ constexpr double ThinMass = 0.01;
 constexpr double ThinBar = 0.015;
 // Counts drawn at most before the bars are limited to the bulk of the mass and the bounds.
 constexpr double MaxBars = 2000;
+// Counts of the bulk drawn at most: a longer bulk (the tail of a geometric distribution with a
+// small p) is drawn every so many counts, many counts to a pixel, which looks the same.
+constexpr double MaxBodyBars = 8000;
 
 // The range caption with its comparison signs: "P(X ^L A)" becomes "P(X ≤ A)".
 std::string RangeText(int rangeType) {
@@ -214,16 +217,18 @@ bool Selected(const std::vector<TGraphInterval> &region, double k) {
                      [k](const TGraphInterval &s) { return k >= s.Lo && k <= s.Hi; });
 }
 
-// The bars of the counts from lo to hi within the support.
+// The bars of the counts from lo to hi within the support, every step-th count.
 void AddBars(std::vector<TGraphBar> &bars, const TDistribution &d,
-             const std::vector<TGraphInterval> &region, double lo, double hi) {
+             const std::vector<TGraphInterval> &region, double lo, double hi, double step = 1) {
   lo = std::max(std::ceil(lo), d.SupportStart());
   hi = std::min(std::floor(hi), d.SupportEnd());
-  for (double k = lo; k <= hi; ++k)
+  for (double k = lo; k <= hi; k += step)
     if (bars.empty() || k > static_cast<double>(bars.back().K))
       bars.push_back({static_cast<std::int64_t>(k), d.Density(k), Selected(region, k)});
 }
 
+// The bars of every count on the axis; on a long axis those of the bulk of the mass and the
+// counts around each bound, in the order of the counts.
 std::vector<TGraphBar> BarsOf(const TGraphModel &m, const TDistribution &d, const TEnds &e) {
   std::vector<TGraphBar> bars;
   if (m.XMax - m.XMin <= MaxBars) {
@@ -231,17 +236,18 @@ std::vector<TGraphBar> BarsOf(const TGraphModel &m, const TDistribution &d, cons
     return bars;
   }
   const TGraphInterval body = graphdist::DiscreteBody(d);
-  std::vector<double> centres{body.Lo};
+  const double step = std::max(1.0, std::ceil((body.Hi - body.Lo + 1) / MaxBodyBars));
+  AddBars(bars, d, m.Shaded, body.Lo, body.Hi, step);
   for (const auto &end : {e.A, e.B})
-    if (end)
-      centres.push_back(*end);
-  std::sort(centres.begin(), centres.end());
-  for (double c : centres) {
-    if (c == body.Lo)
-      AddBars(bars, d, m.Shaded, body.Lo, body.Hi);
-    else
-      AddBars(bars, d, m.Shaded, c - 2, c + 2);
-  }
+    if (end) {
+      std::vector<TGraphBar> near;
+      AddBars(near, d, m.Shaded, *end - 2, *end + 2);
+      bars.insert(bars.end(), near.begin(), near.end());
+    }
+  const auto byCount = [](const TGraphBar &a, const TGraphBar &b) { return a.K < b.K; };
+  const auto sameCount = [](const TGraphBar &a, const TGraphBar &b) { return a.K == b.K; };
+  std::sort(bars.begin(), bars.end(), byCount);
+  bars.erase(std::unique(bars.begin(), bars.end(), sameCount), bars.end());
   return bars;
 }
 

@@ -523,6 +523,28 @@ TEST(AddedFamilies, BarsHoldTheAnswerOfEveryRangeType) {
     }
 }
 
+// A tail of hundreds of thousands of counts is drawn with a bounded number of bars, spread over
+// the whole body, each at its count and to scale, and the bars at the bounds are among them.
+TEST(AddedFamilies, ALongTailKeepsTheBarsFew) {
+  const auto g = GraphOf(dkGeometric, rtInsideInIn, feFixA, {"0.00001", {}, "123457", "300001"});
+  ASSERT_FALSE(g.Outcome.Threw) << g.Outcome.Error;
+  const TGraphModel &m = g.Model;
+  ASSERT_TRUE(m.Drawable) << m.Problem;
+  EXPECT_GT(m.XMax, 690000); // the 0.999 quantile
+  ASSERT_FALSE(m.Bars.empty());
+  EXPECT_LE(m.Bars.size(), 10000u);
+  EXPECT_EQ(m.Bars.front().K, 0);
+  EXPECT_GT(m.Bars.back().K, 600000);
+  for (std::size_t i = 1; i < m.Bars.size(); ++i)
+    ASSERT_GT(m.Bars[i].K, m.Bars[i - 1].K) << i;
+  for (const TGraphBar &bar : m.Bars) {
+    EXPECT_NEAR(bar.P, 1e-5 * std::pow(1 - 1e-5, static_cast<double>(bar.K)), 1e-12) << bar.K;
+    EXPECT_EQ(bar.Selected, bar.K >= 123457 && bar.K <= 300001) << bar.K;
+  }
+  for (std::int64_t k : {123456, 123457, 123458, 300000, 300001, 300002})
+    EXPECT_TRUE(std::any_of(m.Bars.begin(), m.Bars.end(), [k](auto &b) { return b.K == k; })) << k;
+}
+
 // Bars stand on the counts of the support and nowhere else: N = 20, K = 15, n = 10 takes 5 to
 // 10 successes.
 TEST(AddedFamilies, HypergeometricBarsStandOnItsSupport) {
