@@ -54,7 +54,15 @@ public:
     return d_.Upper(discrete_ ? std::floor(x) : x);
   }
   double Quantile(double p) const override { return d_.Quantile(p); }
-  double Mean() const override { return d_.Mean(); }
+  double Mean() const override {
+    // The library multiplies the hypergeometric K and n as unsigned 32-bit integers, which
+    // wraps around once K n passes 2^32.
+    if (d_.Is<TDist::Hypergeometric>()) {
+      const auto &h = d_.As<TDist::Hypergeometric>();
+      return static_cast<double>(h.defective()) * h.sample_count() / h.total();
+    }
+    return d_.Mean();
+  }
   double StandardDeviation() const override { return d_.StandardDeviation(); }
   double Mode() const override {
     const double m = d_.Mode();

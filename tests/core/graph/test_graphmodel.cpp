@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Distributions, GraphAxis, ::testing::Values(
     AxisCase{"Geometric", dkGeometric, {"0.2", {}, "2", "6"}, 0, 25},
     AxisCase{"LongGeometric", dkGeometric, {"0.01", {}, "20", "60"}, 0, 600},
     AxisCase{"NegativeBinomial", dkNegativeBinomial, {"0.5", "3", "2", "5"}, 0, 15},
-    AxisCase{"Hypergeometric", dkHypergeometric, {"50", "5", "1", "3", "10"}, 0, 5}),
+    AxisCase{"Hypergeometric", dkHypergeometric, {"50", "5", "1", "3", "10"}, 0, 5},
+    AxisCase{"LargeHypergeometric", dkHypergeometric,
+             {"200000", "100000", "49900", "50100", "100000"}, 49600, 50400}),
     [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 
