@@ -21,69 +21,86 @@ using Quiet =
 
 using TDist = TBoostDistribution<double, Quiet>;
 
+// Where a distribution lives: the ends of its support and whether its density grows without
+// bound at either of them.
+struct TSupport {
+  double Start = 0, End = GraphInfinity;
+  bool UnboundedStart = false, UnboundedEnd = false;
+};
+
 class TBoost : public TDistribution {
 public:
-  TBoost(TDist d, double start, bool discrete, bool unbounded = false)
-      : d_(d), start_(start), discrete_(discrete), unbounded_(unbounded) {}
+  TBoost(TDist d, TSupport support, bool discrete) : d_(d), s_(support), discrete_(discrete) {}
 
   double Density(double x) const override {
-    if (x < start_ || x > SupportEnd() || (discrete_ && x != std::floor(x)))
+    if (x < s_.Start || x > s_.End || (discrete_ && x != std::floor(x)))
       return 0;
-    if (x == start_ && unbounded_)
+    if ((x == s_.Start && s_.UnboundedStart) || (x == s_.End && s_.UnboundedEnd))
       return GraphInfinity;
     return d_.Pdf(x);
   }
   double Lower(double x) const override {
-    if (x < start_)
+    if (x < s_.Start)
       return 0;
-    if (x >= SupportEnd())
+    if (x >= s_.End)
       return 1;
     return d_.Lower(discrete_ ? std::floor(x) : x);
   }
   double Upper(double x) const override {
-    if (x < start_)
+    if (x < s_.Start)
       return 1;
-    if (x >= SupportEnd())
+    if (x >= s_.End)
       return 0;
     return d_.Upper(discrete_ ? std::floor(x) : x);
   }
   double Quantile(double p) const override { return d_.Quantile(p); }
-  double Mean() const override { return d_.Mean(); }
+  double Mean() const override {
+    // The library multiplies the hypergeometric K and n as unsigned 32-bit integers, which
+    // wraps around once K n passes 2^32.
+    if (d_.Is<TDist::Hypergeometric>()) {
+      const auto &h = d_.As<TDist::Hypergeometric>();
+      return static_cast<double>(h.defective()) * h.sample_count() / h.total();
+    }
+    return d_.Mean();
+  }
   double StandardDeviation() const override { return d_.StandardDeviation(); }
   double Mode() const override {
     const double m = d_.Mode();
-    return std::isfinite(m) ? m : start_;
+    return std::isfinite(m) ? m : s_.Start;
   }
-  double SupportStart() const override { return start_; }
-  double SupportEnd() const override {
-    if (d_.Is<TDist::Binomial>())
-      return d_.As<TDist::Binomial>().trials();
-    return GraphInfinity;
-  }
-  bool UnboundedAtStart() const override { return unbounded_; }
+  double SupportStart() const override { return s_.Start; }
+  double SupportEnd() const override { return s_.End; }
+  bool UnboundedAtStart() const override { return s_.UnboundedStart; }
+  bool UnboundedAtEnd() const override { return s_.UnboundedEnd; }
 
 private:
   TDist d_;
-  double start_;
+  TSupport s_;
   bool discrete_;
-  bool unbounded_;
 };
 
-// All of the mass at 0: a Poisson distribution with mean 0.
+// All of the mass on one count: a Poisson distribution with mean 0, a geometric or negative
+// binomial one with p = 1 (no failure before a success), a hypergeometric one whose draws
+// leave a single number of successes. `end` is the end of the family's support.
 class TPointMass : public TDistribution {
 public:
-  double Density(double x) const override { return x == 0 ? 1 : 0; }
-  double Lower(double x) const override { return x >= 0 ? 1 : 0; }
-  double Upper(double x) const override { return x >= 0 ? 0 : 1; }
-  double Quantile(double) const override { return 0; }
-  double Mean() const override { return 0; }
+  explicit TPointMass(double at = 0, double end = GraphInfinity) : at_(at), end_(end) {}
+  double Density(double x) const override { return x == at_ ? 1 : 0; }
+  double Lower(double x) const override { return x >= at_ ? 1 : 0; }
+  double Upper(double x) const override { return x >= at_ ? 0 : 1; }
+  double Quantile(double) const override { return at_; }
+  double Mean() const override { return at_; }
   double StandardDeviation() const override { return 0; }
-  double Mode() const override { return 0; }
-  double SupportStart() const override { return 0; }
+  double Mode() const override { return at_; }
+  double SupportStart() const override { return at_; }
+  double SupportEnd() const override { return end_; }
+
+private:
+  double at_, end_;
 };
 
-std::unique_ptr<TDistribution> Make(TDist d, double start, bool discrete, bool unbounded = false) {
-  return std::make_unique<TBoost>(d, start, discrete, unbounded);
+std::unique_ptr<TDistribution> Make(TDist d, TSupport support, bool discrete = false) {
+  return std::make_unique<TBoost>(d, support, discrete);
 }
 
 std::unique_ptr<TDistribution> Refused(std::string &problem, const char *why) {
@@ -93,38 +110,121 @@ std::unique_ptr<TDistribution> Refused(std::string &problem, const char *why) {
 
 constexpr const char *DegreesProblem = "Degrees of Freedom must be > 0";
 
+bool Positive(double v) {
+  return v > 0 && std::isfinite(v);
+}
+
+// The families added after the first thirteen, with the checks and messages of Calculate.
+std::unique_ptr<TDistribution> AddedContinuous(const TGraphInput &in, std::string &problem) {
+  const double first = static_cast<double>(in.Mean), second = static_cast<double>(in.SDev);
+  const double inf = GraphInfinity;
+  switch (in.Distribution) {
+  case dkUniform:
+  case dkInverseUniform:
+    if (!(first < second) || !std::isfinite(second - first))
+      return Refused(problem, "Lower must be less than Upper");
+    return Make(TDist::Uniform(first, second), {first, second});
+  case dkGamma:
+  case dkInverseGamma:
+  case dkWeibull:
+  case dkInverseWeibull: {
+    if (!Positive(first))
+      return Refused(problem, "Shape must be > 0");
+    if (!Positive(second))
+      return Refused(problem, "Scale must be > 0");
+    // A shape below 1 makes the density grow without bound at 0.
+    const TSupport positive{0, inf, first < 1};
+    if (in.Distribution == dkGamma || in.Distribution == dkInverseGamma)
+      return Make(TDist::Gamma(first, second), positive);
+    return Make(TDist::Weibull(first, second), positive);
+  }
+  case dkBeta:
+  case dkInverseBeta:
+    if (!Positive(first))
+      return Refused(problem, "Alpha must be > 0");
+    if (!Positive(second))
+      return Refused(problem, "Beta must be > 0");
+    return Make(TDist::Beta(first, second), {0, 1, first < 1, second < 1});
+  default: // Cauchy and logistic: a location and a scale
+    if (!Positive(second) || !std::isfinite(first))
+      return Refused(problem, "Scale must be > 0");
+    if (in.Distribution == dkCauchy || in.Distribution == dkInverseCauchy)
+      return Make(TDist::Cauchy(first, second), {-inf, inf});
+    return Make(TDist::Logistic(first, second), {-inf, inf});
+  }
+}
+
 std::unique_ptr<TDistribution> Continuous(const TGraphInput &in, std::string &problem) {
   const double mean = static_cast<double>(in.Mean), sd = static_cast<double>(in.SDev);
+  const double inf = GraphInfinity;
+  if (in.Distribution >= ClassicDistributionCount)
+    return AddedContinuous(in, problem);
   switch (in.Distribution) {
   case dkNormal:
   case dkInverseNormal:
     if (!(sd > 0) || !std::isfinite(sd) || !std::isfinite(mean))
       return Refused(problem, "Standard Deviation must be > 0");
-    return Make(TDist::Normal(mean, sd), -GraphInfinity, false);
+    return Make(TDist::Normal(mean, sd), {-inf, inf});
   case dkLogNormal:
   case dkInverseLogNormal:
     if (!(sd > 0) || !std::isfinite(sd) || !std::isfinite(mean))
       return Refused(problem, "Standard Deviation must be > 0");
-    return Make(TDist::LogNormal(mean, sd), 0, false);
+    return Make(TDist::LogNormal(mean, sd), {});
   case dkExponential:
     if (!(mean > 0) || !std::isfinite(mean))
       return Refused(problem, "Mean must be > 0");
-    return Make(TDist::Exponential(1 / mean), 0, false);
+    return Make(TDist::Exponential(1 / mean), {});
   case dkStudentT:
   case dkInverseStudentT:
     if (in.MeanCount < 1)
       return Refused(problem, DegreesProblem);
-    return Make(TDist::StudentT(in.MeanCount), -GraphInfinity, false);
+    return Make(TDist::StudentT(in.MeanCount), {-inf, inf});
   case dkChiSquared:
   case dkInverseChiSquared:
     if (in.MeanCount < 1)
       return Refused(problem, DegreesProblem);
-    return Make(TDist::ChiSquared(in.MeanCount), 0, false, in.MeanCount == 1);
+    return Make(TDist::ChiSquared(in.MeanCount), {0, inf, in.MeanCount == 1});
   default:
     if (in.MeanCount < 1 || in.SDevCount < 1)
       return Refused(problem, DegreesProblem);
-    return Make(TDist::FisherF(in.MeanCount, in.SDevCount), 0, false, in.MeanCount == 1);
+    return Make(TDist::FisherF(in.MeanCount, in.SDevCount), {0, inf, in.MeanCount == 1});
   }
+}
+
+// The geometric and negative binomial distributions count the failures before the first or
+// the r-th success; the hypergeometric one the successes among n draws from N holding K.
+std::unique_ptr<TDistribution> AddedDiscrete(const TGraphInput &in, std::string &problem) {
+  if (in.Distribution == dkHypergeometric) {
+    const std::int64_t population = in.MeanCount, successes = in.SDevCount, draws = in.ThirdCount;
+    if (population < 0)
+      return Refused(problem, "Population must be >= 0");
+    if (successes < 0)
+      return Refused(problem, "Successes must be >= 0");
+    if (draws < 0)
+      return Refused(problem, "Draws must be >= 0");
+    if (successes > population)
+      return Refused(problem, "Successes cannot exceed Population");
+    if (draws > population)
+      return Refused(problem, "Draws cannot exceed Population");
+    const auto first =
+        static_cast<double>(std::max<std::int64_t>(0, draws + successes - population));
+    const auto last = static_cast<double>(std::min(draws, successes));
+    if (first == last)
+      return std::make_unique<TPointMass>(first, last);
+    const auto count = [](std::int64_t n) { return static_cast<unsigned>(n); };
+    return Make(TDist::Hypergeometric(count(successes), count(draws), count(population)),
+                {first, last}, true);
+  }
+  const double p = static_cast<double>(in.Mean);
+  if (!(p > 0 && p <= 1))
+    return Refused(problem, "p must be in (0, 1]");
+  if (in.Distribution == dkNegativeBinomial && in.SDevCount <= 0)
+    return Refused(problem, "Successes must be > 0");
+  if (p == 1)
+    return std::make_unique<TPointMass>();
+  if (in.Distribution == dkGeometric)
+    return Make(TDist::Geometric(p), {}, true);
+  return Make(TDist::NegativeBinomial(in.SDevCount, p), {}, true);
 }
 
 } // namespace
@@ -137,7 +237,7 @@ std::unique_ptr<TDistribution> DistributionOf(const TGraphInput &in, std::string
       return Refused(problem, "p must be in [0, 1]");
     if (in.SDevCount < 0)
       return Refused(problem, "Number of Trials must be >= 0");
-    return Make(TDist::Binomial(in.SDevCount, p), 0, true);
+    return Make(TDist::Binomial(in.SDevCount, p), {0, static_cast<double>(in.SDevCount)}, true);
   }
   if (in.Distribution == dkPoisson) {
     const double lambda = static_cast<double>(in.Mean);
@@ -145,8 +245,10 @@ std::unique_ptr<TDistribution> DistributionOf(const TGraphInput &in, std::string
       return Refused(problem, "Mean must be >= 0");
     if (lambda == 0)
       return std::make_unique<TPointMass>();
-    return Make(TDist::Poisson(lambda), 0, true);
+    return Make(TDist::Poisson(lambda), {}, true);
   }
+  if (IsDiscrete(in.Distribution))
+    return AddedDiscrete(in, problem);
   return Continuous(in, problem);
 }
 
@@ -155,10 +257,23 @@ TGraphInterval ContinuousBody(int distribution, const TDistribution &d) {
     const double m = d.Mean(), s = d.StandardDeviation();
     return {m - 4 * s, m + 4 * s};
   }
+  const double start = d.SupportStart(), end = d.SupportEnd();
+  if (std::isfinite(start) && std::isfinite(end)) {
+    const double margin = (end - start) / 20;
+    return {start - margin, end + margin};
+  }
   const double quartile = d.Quantile(0.75);
   if (distribution == dkStudentT || distribution == dkInverseStudentT) {
     const double half = std::min(std::max(d.Quantile(0.999), 4.0), 8 * quartile);
     return {-half, half};
+  }
+  if (std::isinf(start)) {
+    // Cauchy and logistic: symmetric about the median, which is their location.
+    const double centre = d.Quantile(0.5);
+    double half = std::min(d.Quantile(0.999) - centre, 8 * (quartile - centre));
+    if (!(half > 0) || !std::isfinite(half))
+      half = 1;
+    return {centre - half, centre + half};
   }
   double hi = std::min(d.Quantile(0.999), 8 * quartile);
   if (!(hi > 0) || !std::isfinite(hi))
@@ -167,12 +282,21 @@ TGraphInterval ContinuousBody(int distribution, const TDistribution &d) {
 }
 
 TGraphInterval DiscreteBody(const TDistribution &d) {
-  const double end = d.SupportEnd();
-  if (end <= 50)
-    return {0, std::max(end, 1.0)};
+  const double start = d.SupportStart(), end = d.SupportEnd();
+  if (end - start <= 50)
+    return {start, std::max(end, start + 1)};
   const double m = d.Mean(), s = d.StandardDeviation();
-  const double lo = std::max(0.0, std::floor(m - 4 * s - 3));
-  const double hi = std::min(end, std::ceil(m + 4 * s + 3));
+  const double lo = std::max(start, std::floor(m - 4 * s - 3));
+  double hi = std::ceil(m + 4 * s + 3);
+  // A support without end may have a long upper tail: follow it to its 0.999 quantile. (The
+  // quantile of a bounded discrete family is a sum over its counts, too slow for a large one,
+  // and their tails are short.)
+  if (std::isinf(end)) {
+    const double far = d.Quantile(0.999);
+    if (std::isfinite(far))
+      hi = std::max(hi, far);
+  }
+  hi = std::min(end, hi);
   return {lo, std::max(hi, lo + 1)};
 }
 

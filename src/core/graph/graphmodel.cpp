@@ -23,6 +23,9 @@ constexpr double ThinMass = 0.01;
 constexpr double ThinBar = 0.015;
 // Counts drawn at most before the bars are limited to the bulk of the mass and the bounds.
 constexpr double MaxBars = 2000;
+// Counts of the bulk drawn at most: a longer bulk (the tail of a geometric distribution with a
+// small p) is drawn every so many counts, many counts to a pixel, which looks the same.
+constexpr double MaxBodyBars = 8000;
 
 // The range caption with its comparison signs: "P(X ^L A)" becomes "P(X ≤ A)".
 std::string RangeText(int rangeType) {
@@ -56,6 +59,31 @@ std::string ParametersText(const TGraphInput &in) {
   case dkF:
   case dkInverseF:
     return "df = " + std::to_string(in.MeanCount) + ", " + std::to_string(in.SDevCount);
+  case dkUniform:
+  case dkInverseUniform:
+    return "a = " + real(in.Mean) + ", b = " + real(in.SDev);
+  case dkGamma:
+  case dkInverseGamma:
+    return "k = " + real(in.Mean) + ", \u03b8 = " + real(in.SDev);
+  case dkBeta:
+  case dkInverseBeta:
+    return "\u03b1 = " + real(in.Mean) + ", \u03b2 = " + real(in.SDev);
+  case dkWeibull:
+  case dkInverseWeibull:
+    return "k = " + real(in.Mean) + ", \u03bb = " + real(in.SDev);
+  case dkCauchy:
+  case dkInverseCauchy:
+    return "x\u2080 = " + real(in.Mean) + ", \u03b3 = " + real(in.SDev);
+  case dkLogistic:
+  case dkInverseLogistic:
+    return "\u03bc = " + real(in.Mean) + ", s = " + real(in.SDev);
+  case dkGeometric:
+    return "p = " + real(in.Mean);
+  case dkNegativeBinomial:
+    return "r = " + std::to_string(in.SDevCount) + ", p = " + real(in.Mean);
+  case dkHypergeometric:
+    return "N = " + std::to_string(in.MeanCount) + ", K = " + std::to_string(in.SDevCount) +
+           ", n = " + std::to_string(in.ThirdCount);
   default:
     return "\u03bc = " + real(in.Mean) + ", \u03c3 = " + real(in.SDev);
   }
@@ -189,16 +217,18 @@ bool Selected(const std::vector<TGraphInterval> &region, double k) {
                      [k](const TGraphInterval &s) { return k >= s.Lo && k <= s.Hi; });
 }
 
-// The bars of the counts from lo to hi within the support.
+// The bars of the counts from lo to hi within the support, every step-th count.
 void AddBars(std::vector<TGraphBar> &bars, const TDistribution &d,
-             const std::vector<TGraphInterval> &region, double lo, double hi) {
+             const std::vector<TGraphInterval> &region, double lo, double hi, double step = 1) {
   lo = std::max(std::ceil(lo), d.SupportStart());
   hi = std::min(std::floor(hi), d.SupportEnd());
-  for (double k = lo; k <= hi; ++k)
+  for (double k = lo; k <= hi; k += step)
     if (bars.empty() || k > static_cast<double>(bars.back().K))
       bars.push_back({static_cast<std::int64_t>(k), d.Density(k), Selected(region, k)});
 }
 
+// The bars of every count on the axis; on a long axis those of the bulk of the mass and the
+// counts around each bound, in the order of the counts.
 std::vector<TGraphBar> BarsOf(const TGraphModel &m, const TDistribution &d, const TEnds &e) {
   std::vector<TGraphBar> bars;
   if (m.XMax - m.XMin <= MaxBars) {
@@ -206,22 +236,23 @@ std::vector<TGraphBar> BarsOf(const TGraphModel &m, const TDistribution &d, cons
     return bars;
   }
   const TGraphInterval body = graphdist::DiscreteBody(d);
-  std::vector<double> centres{body.Lo};
+  const double step = std::max(1.0, std::ceil((body.Hi - body.Lo + 1) / MaxBodyBars));
+  AddBars(bars, d, m.Shaded, body.Lo, body.Hi, step);
   for (const auto &end : {e.A, e.B})
-    if (end)
-      centres.push_back(*end);
-  std::sort(centres.begin(), centres.end());
-  for (double c : centres) {
-    if (c == body.Lo)
-      AddBars(bars, d, m.Shaded, body.Lo, body.Hi);
-    else
-      AddBars(bars, d, m.Shaded, c - 2, c + 2);
-  }
+    if (end) {
+      std::vector<TGraphBar> near;
+      AddBars(near, d, m.Shaded, *end - 2, *end + 2);
+      bars.insert(bars.end(), near.begin(), near.end());
+    }
+  const auto byCount = [](const TGraphBar &a, const TGraphBar &b) { return a.K < b.K; };
+  const auto sameCount = [](const TGraphBar &a, const TGraphBar &b) { return a.K == b.K; };
+  std::sort(bars.begin(), bars.end(), byCount);
+  bars.erase(std::unique(bars.begin(), bars.end(), sameCount), bars.end());
   return bars;
 }
 
-// The highest density over the axis; a density without bound at 0 is cut at four times its
-// value at the median, so the body of the curve keeps its height.
+// The highest density over the axis; a density without bound at an end of its support is cut
+// at four times its value at the median, so the body of the curve keeps its height.
 double DensityTop(const TDistribution &d, double lo, double hi, int samples = 600) {
   double top = 0;
   for (int i = 0; i <= samples; ++i) {
@@ -229,13 +260,13 @@ double DensityTop(const TDistribution &d, double lo, double hi, int samples = 60
     if (std::isfinite(y))
       top = std::max(top, y);
   }
-  if (d.UnboundedAtStart())
+  if (d.UnboundedAtStart() || d.UnboundedAtEnd())
     top = std::min(top, 4 * d.Density(d.Quantile(0.5)));
   return top;
 }
 
-// The largest probability of a count in the stretch: the count nearest the mode, as both
-// discrete distributions rise to their mode and fall after it.
+// The largest probability of a count in the stretch: the count nearest the mode, as every
+// discrete distribution of the list rises to its mode and falls after it.
 double TallestBar(const TDistribution &d, const TGraphInterval &s) {
   const double mode = std::floor(d.Mode());
   return d.Density(std::clamp(mode, s.Lo, s.Hi));
@@ -257,6 +288,7 @@ TGraphInterval InsetWindow(const TDistribution &d, const TGraphInterval &s) {
   TGraphInterval w = upper ? TGraphInterval{x - 2 * decay, x + 4 * decay}
                            : TGraphInterval{x - 4 * decay, x + 2 * decay};
   w.Lo = std::max(w.Lo, std::min(d.SupportStart(), x));
+  w.Hi = std::min(w.Hi, std::max(d.SupportEnd(), x));
   return w;
 }
 
@@ -347,6 +379,7 @@ TGraphInput GraphInputOf(const AnalysisState &s) {
   in.FixEnd = s.FixEnd;
   in.Mean = s.Mean.AsFloat(), in.SDev = s.SDev.AsFloat();
   in.MeanCount = s.Mean.AsInteger(), in.SDevCount = s.SDev.AsInteger();
+  in.ThirdCount = s.Third.AsInteger();
   in.A = s.A.AsFloat(), in.B = s.B.AsFloat();
   in.ACount = s.A.AsInteger(), in.BCount = s.B.AsInteger();
   in.Answer = s.AnswerValue;

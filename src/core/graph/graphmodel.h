@@ -34,9 +34,10 @@ struct TGraphInput {
   TDistributionKind Distribution = dkNormal;
   TRangeType RangeType = rtLess;
   TFixEnd FixEnd = feFixA;
-  // The parameter fields as reals and as whole numbers (degrees of freedom, trials).
+  // The parameter fields as reals and as whole numbers (degrees of freedom, trials, the
+  // population and its successes); the third field holds the hypergeometric draws.
   long double Mean = 0, SDev = 1;
-  std::int32_t MeanCount = 0, SDevCount = 0;
+  std::int32_t MeanCount = 0, SDevCount = 0, ThirdCount = 0;
   // The bound fields. Inverse distributions: A is the probability, B the given end.
   long double A = 0, B = 0;
   std::int32_t ACount = 0, BCount = 0;

@@ -65,7 +65,19 @@ INSTANTIATE_TEST_SUITE_P(Distributions, GraphAxis, ::testing::Values(
     AxisCase{"LargeBinomial", dkBinomial, {"0.5", "1000", "480", "520"}, 450, 550},
     AxisCase{"Poisson", dkPoisson, {"4", {}, "2", "6"}, 0, 12},
     AxisCase{"LargePoisson", dkPoisson, {"400", {}, "390", "410"}, 340, 460},
-    AxisCase{"BoundFarOut", dkPoisson, {"4", {}, "2", "60"}, 0, 12}),
+    AxisCase{"BoundFarOut", dkPoisson, {"4", {}, "2", "60"}, 0, 12},
+    AxisCase{"Uniform", dkUniform, {"2", "5", "2.5", "4"}, 2, 5},
+    AxisCase{"Gamma", dkGamma, {"2", "3", "4", "9"}, 0, 25},
+    AxisCase{"Beta", dkBeta, {"2", "3", "0.2", "0.6"}, 0, 1},
+    AxisCase{"BetaNearZero", dkBeta, {"2", "40", "0.01", "0.05"}, 0, 1},
+    AxisCase{"Weibull", dkWeibull, {"1.5", "2", "1", "3"}, 0, 6},
+    AxisCase{"Logistic", dkLogistic, {"10", "2", "9", "12"}, -3, 23},
+    AxisCase{"Geometric", dkGeometric, {"0.2", {}, "2", "6"}, 0, 25},
+    AxisCase{"LongGeometric", dkGeometric, {"0.01", {}, "20", "60"}, 0, 600},
+    AxisCase{"NegativeBinomial", dkNegativeBinomial, {"0.5", "3", "2", "5"}, 0, 15},
+    AxisCase{"Hypergeometric", dkHypergeometric, {"50", "5", "1", "3", "10"}, 0, 5},
+    AxisCase{"LargeHypergeometric", dkHypergeometric,
+             {"200000", "100000", "49900", "50100", "100000"}, 49600, 50400}),
     [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -185,7 +197,13 @@ INSTANTIATE_TEST_SUITE_P(Inverse, InverseRegion, ::testing::Values(
     InverseCase{"ChiSquaredInsideFixA", dkInverseChiSquared, rtInsideInIn, feFixA, {"5", {}, "0.4", "2"}, "B"},
     InverseCase{"StudentTInsideFixB", dkInverseStudentT, rtInsideExIn, feFixB, {"8", {}, "0.6", "2"}, "A"},
     InverseCase{"FUpper", dkInverseF, rtGreater, feFixA, {"4", "6", "0.05", {}}, "A"},
-    InverseCase{"LogNormalOutsideFixA", dkInverseLogNormal, rtOutsideExEx, feFixA, {"0", "1", "0.5", "0.5"}, "B"}),
+    InverseCase{"LogNormalOutsideFixA", dkInverseLogNormal, rtOutsideExEx, feFixA, {"0", "1", "0.5", "0.5"}, "B"},
+    InverseCase{"UniformUpper", dkInverseUniform, rtGreaterEqual, feFixA, {"2", "5", "0.2", {}}, "A"},
+    InverseCase{"GammaLower", dkInverseGamma, rtLess, feFixA, {"2", "3", "0.5", {}}, "A"},
+    InverseCase{"BetaInsideFixA", dkInverseBeta, rtInsideInIn, feFixA, {"2", "3", "0.4", "0.2"}, "B"},
+    InverseCase{"WeibullOutsideFixB", dkInverseWeibull, rtOutsideExEx, feFixB, {"1.5", "2", "0.3", "3"}, "A"},
+    InverseCase{"CauchyInsideFixB", dkInverseCauchy, rtInsideExIn, feFixB, {"0", "1", "0.6", "2"}, "A"},
+    InverseCase{"LogisticOutsideFixA", dkInverseLogistic, rtOutsideInIn, feFixA, {"0", "1", "0.5", "-1"}, "B"}),
     [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -441,6 +459,256 @@ TEST(GraphTexts, ParametersWithoutADistributionGiveNoFigure) {
   ASSERT_TRUE(zero.Drawable);
   EXPECT_EQ(SelectedCounts(zero), "0");
   EXPECT_EQ(zero.Bars[0].P, 1);
+}
+
+// ---- The added families ----
+
+// The area under the curve from lo to hi (midpoints, so that a density without bound at an end
+// of the support is never evaluated there).
+double Area(const TGraphModel &m, double lo, double hi, int steps = 20000) {
+  const double h = (hi - lo) / steps;
+  double sum = 0;
+  for (int i = 0; i < steps; ++i)
+    sum += m.Density(lo + (i + 0.5) * h);
+  return sum * h;
+}
+
+// The curve is the density of the distribution Calculate answers for: its area over the axis
+// is nearly all of the mass (the Cauchy distribution's tails are too heavy for that: there it
+// is the probability of the axis's stretch), its area between A and B is the answer of an
+// inside range, and the shaded region of every range group holds the answer.
+TEST(AddedFamilies, CurveAndShadingAgreeWithCalculate) {
+  for (int d : {dkUniform, dkGamma, dkBeta, dkWeibull, dkCauchy, dkLogistic})
+    for (int r : {rtLess, rtGreaterEqual, rtInsideExIn, rtOutsideInEx}) {
+      const TInputs in = testing::GoodInputs(d, r);
+      const std::string what = Describe(d, r, feFixA, in);
+      const auto g = GraphOf(d, r, feFixA, in);
+      ASSERT_FALSE(g.Outcome.Threw) << what << ": " << g.Outcome.Error;
+      const TGraphModel &m = g.Model;
+      ASSERT_TRUE(m.Drawable) << what << ": " << m.Problem;
+      ASSERT_TRUE(m.Density) << what;
+      EXPECT_NEAR(m.ShadedMass, static_cast<double>(g.Answer), 1e-6) << what;
+      ASSERT_TRUE(std::isfinite(m.XMin) && std::isfinite(m.XMax)) << what;
+      if (d == dkCauchy) {
+        const double shown = (std::atan(m.XMax) - std::atan(m.XMin)) / M_PI;
+        EXPECT_NEAR(Area(m, m.XMin, m.XMax), shown, 1e-3) << what;
+        EXPECT_GT(shown, 0.9) << what;
+      } else {
+        EXPECT_NEAR(Area(m, m.XMin, m.XMax), 1, 0.01) << what;
+      }
+      if (r == rtInsideExIn) {
+        const double a = std::stod(*in.A), b = std::stod(*in.B);
+        EXPECT_NEAR(Area(m, a, b), static_cast<double>(g.Answer), 1e-4) << what;
+      }
+    }
+}
+
+// The discrete rows: the bars take the counts of every range type and hold the answer.
+TEST(AddedFamilies, BarsHoldTheAnswerOfEveryRangeType) {
+  for (int d : {dkGeometric, dkNegativeBinomial, dkHypergeometric})
+    for (int r = 0; r < RangeTypeCount; ++r) {
+      const TInputs in = testing::GoodInputs(d, r);
+      const std::string what = Describe(d, r, feFixA, in);
+      const auto g = GraphOf(d, r, feFixA, in);
+      ASSERT_FALSE(g.Outcome.Threw) << what << ": " << g.Outcome.Error;
+      const TGraphModel &m = g.Model;
+      ASSERT_TRUE(m.Drawable) << what << ": " << m.Problem;
+      ASSERT_TRUE(m.Discrete) << what;
+      EXPECT_NEAR(m.ShadedMass, static_cast<double>(g.Answer), 1e-9) << what;
+      double selected = 0, all = 0;
+      for (const TGraphBar &bar : m.Bars) {
+        all += bar.P;
+        selected += bar.Selected ? bar.P : 0;
+      }
+      EXPECT_NEAR(selected, static_cast<double>(g.Answer), 2e-3) << what;
+      EXPECT_GT(all, 0.999) << what;
+    }
+}
+
+// A tail of hundreds of thousands of counts is drawn with a bounded number of bars, spread over
+// the whole body, each at its count and to scale, and the bars at the bounds are among them.
+TEST(AddedFamilies, ALongTailKeepsTheBarsFew) {
+  const auto g = GraphOf(dkGeometric, rtInsideInIn, feFixA, {"0.00001", {}, "123457", "300001"});
+  ASSERT_FALSE(g.Outcome.Threw) << g.Outcome.Error;
+  const TGraphModel &m = g.Model;
+  ASSERT_TRUE(m.Drawable) << m.Problem;
+  EXPECT_GT(m.XMax, 690000); // the 0.999 quantile
+  ASSERT_FALSE(m.Bars.empty());
+  EXPECT_LE(m.Bars.size(), 10000u);
+  EXPECT_EQ(m.Bars.front().K, 0);
+  EXPECT_GT(m.Bars.back().K, 600000);
+  for (std::size_t i = 1; i < m.Bars.size(); ++i)
+    ASSERT_GT(m.Bars[i].K, m.Bars[i - 1].K) << i;
+  for (const TGraphBar &bar : m.Bars) {
+    EXPECT_NEAR(bar.P, 1e-5 * std::pow(1 - 1e-5, static_cast<double>(bar.K)), 1e-12) << bar.K;
+    EXPECT_EQ(bar.Selected, bar.K >= 123457 && bar.K <= 300001) << bar.K;
+  }
+  for (std::int64_t k : {123456, 123457, 123458, 300000, 300001, 300002})
+    EXPECT_TRUE(std::any_of(m.Bars.begin(), m.Bars.end(), [k](auto &b) { return b.K == k; })) << k;
+}
+
+// Bars stand on the counts of the support and nowhere else: N = 20, K = 15, n = 10 takes 5 to
+// 10 successes.
+TEST(AddedFamilies, HypergeometricBarsStandOnItsSupport) {
+  const auto g = GraphOf(dkHypergeometric, rtLessEqual, feFixA, {"20", "15", "6", {}, "10"});
+  ASSERT_FALSE(g.Outcome.Threw) << g.Outcome.Error;
+  const TGraphModel &m = g.Model;
+  ASSERT_TRUE(m.Drawable) << m.Problem;
+  ASSERT_EQ(m.Bars.size(), 6u);
+  double sum = 0;
+  for (std::size_t i = 0; i < m.Bars.size(); ++i) {
+    EXPECT_EQ(m.Bars[i].K, static_cast<std::int64_t>(5 + i));
+    EXPECT_GT(m.Bars[i].P, 0);
+    sum += m.Bars[i].P;
+  }
+  EXPECT_NEAR(sum, 1, 1e-12);
+  // P(X = 7) = C(15, 7) C(5, 3) / C(20, 10).
+  EXPECT_NEAR(m.Bars[2].P, 6435.0 * 10 / 184756, 1e-12);
+  EXPECT_EQ(SelectedCounts(m), "5,6");
+  EXPECT_NEAR(m.ShadedMass, static_cast<double>(g.Answer), 1e-12);
+  EXPECT_GT(m.XMin, 4);
+  EXPECT_LT(m.XMax, 11);
+
+  // All of the mass on one count: every success is drawn.
+  const auto all = GraphOf(dkHypergeometric, rtEqual, feFixA, {"10", "10", "4", {}, "4"});
+  ASSERT_TRUE(all.Model.Drawable) << all.Model.Problem;
+  EXPECT_EQ(SelectedCounts(all.Model), "4");
+  ASSERT_FALSE(all.Model.Bars.empty());
+  for (const TGraphBar &bar : all.Model.Bars)
+    EXPECT_EQ(bar.P, bar.K == 4 ? 1 : 0) << bar.K;
+  EXPECT_EQ(all.Model.ShadedMass, 1);
+}
+
+// A density without bound at an end of its support is cut so that the body of the curve keeps
+// its height, and the axis keeps a finite scale. The inverse rows find the median, P(X < A) =
+// 0.5, for the check.
+TEST(AddedFamilies, ADensityWithoutBoundIsCut) {
+  struct Case {
+    int d;
+    const char *first, *second;
+    double end; // where the density grows without bound
+  };
+  const Case cases[] = {
+      {dkInverseBeta, "0.5", "3", 0},   {dkInverseBeta, "3", "0.5", 1},
+      {dkInverseBeta, "0.5", "0.5", 1}, {dkInverseGamma, "0.5", "2", 0},
+      {dkInverseGamma, "0.3", "1", 0},  {dkInverseWeibull, "0.6", "1", 0},
+  };
+  for (const Case &c : cases) {
+    const TInputs in{c.first, c.second, "0.5", {}};
+    const std::string what = Describe(c.d, rtLess, feFixA, in);
+    const auto g = GraphOf(c.d, rtLess, feFixA, in);
+    ASSERT_FALSE(g.Outcome.Threw) << what << ": " << g.Outcome.Error;
+    const TGraphModel &m = g.Model;
+    ASSERT_TRUE(m.Drawable && m.Density) << what << ": " << m.Problem;
+    ASSERT_TRUE(std::isfinite(m.YMax)) << what;
+    EXPECT_GT(m.Density(c.end), m.YMax) << what;
+    // The median's height is a good part of the axis's.
+    EXPECT_GT(m.Density(static_cast<double>(g.Answer)), m.YMax / 5) << what;
+  }
+}
+
+// The Cauchy distribution has no mean and no standard deviation: the axis is centred on its
+// location, a few scales wide, and the peak 1 / (π γ) sets its height.
+TEST(AddedFamilies, CauchyAxisIsFinite) {
+  const auto g = GraphOf(dkCauchy, rtGreater, feFixA, {"10", "2", "11", {}});
+  ASSERT_FALSE(g.Outcome.Threw) << g.Outcome.Error;
+  const TGraphModel &m = g.Model;
+  ASSERT_TRUE(m.Drawable) << m.Problem;
+  ASSERT_TRUE(std::isfinite(m.XMin) && std::isfinite(m.XMax));
+  EXPECT_LT(m.XMin, 10 - 3 * 2);
+  EXPECT_GT(m.XMax, 10 + 3 * 2);
+  EXPECT_LT(m.XMax - m.XMin, 100 * 2);
+  EXPECT_NEAR((m.XMin + m.XMax) / 2, 10, 1);
+  EXPECT_NEAR(m.YMax, 1.1 / (M_PI * 2), 0.01 * m.YMax);
+}
+
+// A bounded support is shown whole with a small margin: the uniform's rectangle and the beta's
+// [0, 1].
+TEST(AddedFamilies, BoundedSupportShownWhole) {
+  const TGraphModel u = GraphOf(dkUniform, rtLess, feFixA, {"2", "5", "3", {}}).Model;
+  ASSERT_TRUE(u.Drawable) << u.Problem;
+  EXPECT_LT(u.XMin, 2);
+  EXPECT_GT(u.XMin, 2 - 0.75);
+  EXPECT_GT(u.XMax, 5);
+  EXPECT_LT(u.XMax, 5 + 0.75);
+  EXPECT_NEAR(u.Density(3.5), 1.0 / 3, 1e-12);
+  EXPECT_EQ(u.Density(1.9), 0);
+  EXPECT_EQ(u.Density(5.1), 0);
+  EXPECT_NEAR(u.YMax, 1.1 / 3, 1e-9);
+  const TGraphModel b = GraphOf(dkBeta, rtLess, feFixA, {"2", "40", "0.02", {}}).Model;
+  ASSERT_TRUE(b.Drawable) << b.Problem;
+  EXPECT_LT(b.XMin, 0);
+  EXPECT_GT(b.XMin, -0.25);
+  EXPECT_GT(b.XMax, 1);
+  EXPECT_LT(b.XMax, 1.25);
+}
+
+TEST(AddedFamilies, TitleAndParameters) {
+  struct Case {
+    int d;
+    TInputs in;
+    const char *parameters;
+  };
+  const Case cases[] = {
+      {dkUniform, {"2", "5", "3", {}}, "a = 2, b = 5"},
+      {dkInverseGamma, {"2", "3", "0.5", {}}, "k = 2, \u03b8 = 3"},
+      {dkBeta, {"0.5", "3", "0.2", {}}, "\u03b1 = 0.5, \u03b2 = 3"},
+      {dkWeibull, {"1.5", "2", "1", {}}, "k = 1.5, \u03bb = 2"},
+      {dkCauchy, {"-1", "0.25", "0", {}}, "x\u2080 = -1, \u03b3 = 0.25"},
+      {dkInverseLogistic, {"0", "1", "0.5", {}}, "\u03bc = 0, s = 1"},
+      {dkGeometric, {"0.2", {}, "2", {}}, "p = 0.2"},
+      {dkNegativeBinomial, {"0.5", "3", "2", {}}, "r = 3, p = 0.5"},
+      {dkHypergeometric, {"50", "5", "1", {}, "10"}, "N = 50, K = 5, n = 10"},
+  };
+  for (const Case &c : cases) {
+    const TGraphModel m = GraphOf(c.d, rtLess, feFixA, c.in).Model;
+    EXPECT_EQ(m.Title, DistributionText(c.d));
+    EXPECT_EQ(m.Parameters, c.parameters) << Describe(c.d, rtLess, feFixA, c.in);
+  }
+}
+
+// Parameters outside a family's domain give no figure, and the reason is Calculate's own.
+TEST(AddedFamilies, ParametersWithoutADistributionGiveNoFigure) {
+  struct Case {
+    int d;
+    TInputs in;
+    const char *problem;
+  };
+  const Case cases[] = {
+      {dkUniform, {"5", "2", "3", {}}, "Lower must be less than Upper"},
+      {dkInverseUniform, {"2", "2", "0.5", {}}, "Lower must be less than Upper"},
+      {dkGamma, {"0", "1", "1", {}}, "Shape must be > 0"},
+      {dkInverseGamma, {"1", "-1", "0.5", {}}, "Scale must be > 0"},
+      {dkBeta, {"-1", "1", "0.5", {}}, "Alpha must be > 0"},
+      {dkInverseBeta, {"1", "0", "0.5", {}}, "Beta must be > 0"},
+      {dkWeibull, {"1", "0", "1", {}}, "Scale must be > 0"},
+      {dkInverseWeibull, {"0", "1", "0.5", {}}, "Shape must be > 0"},
+      {dkCauchy, {"0", "0", "1", {}}, "Scale must be > 0"},
+      {dkLogistic, {"0", "-2", "1", {}}, "Scale must be > 0"},
+      {dkGeometric, {"0", {}, "1", {}}, "p must be in (0, 1]"},
+      {dkGeometric, {"1.5", {}, "1", {}}, "p must be in (0, 1]"},
+      {dkNegativeBinomial, {"0.5", "0", "1", {}}, "Successes must be > 0"},
+      {dkNegativeBinomial, {"-0.5", "3", "1", {}}, "p must be in (0, 1]"},
+      {dkHypergeometric, {"10", "12", "1", {}, "3"}, "Successes cannot exceed Population"},
+      {dkHypergeometric, {"10", "3", "1", {}, "12"}, "Draws cannot exceed Population"},
+  };
+  for (const Case &c : cases) {
+    const std::string what = Describe(c.d, rtLess, feFixA, c.in);
+    const auto g = GraphOf(c.d, rtLess, feFixA, c.in);
+    const std::string said = g.Outcome.Threw              ? g.Outcome.Error
+                             : g.Outcome.Messages.empty() ? std::string()
+                                                          : g.Outcome.Messages[0];
+    EXPECT_EQ(said, c.problem) << what;
+    EXPECT_FALSE(g.Model.Drawable) << what;
+    EXPECT_EQ(g.Model.Problem, c.problem) << what;
+    EXPECT_FALSE(g.Model.Density) << what;
+  }
+  // p = 1: every trial a success, no failure before it.
+  const TGraphModel sure =
+      GraphOf(dkNegativeBinomial, rtLessEqual, feFixA, {"1", "3", "0", {}}).Model;
+  ASSERT_TRUE(sure.Drawable) << sure.Problem;
+  EXPECT_EQ(SelectedCounts(sure), "0");
+  EXPECT_EQ(sure.Bars[0].P, 1);
 }
 
 } // namespace

@@ -113,6 +113,22 @@ TEST(GraphRendering, OnlyTheSelectedBarsAreShaded) {
   }
 }
 
+// Hypergeometric N = 20, K = 15, n = 10: bars on the counts 5 to 10 only, the range's shaded.
+TEST(GraphRendering, HypergeometricBarsOnTheirCounts) {
+  const Rendered g = Render(dkHypergeometric, rtInsideInEx, {"20", "15", "6", "8", "10"});
+  const TRectD &p = g.Scene.Plot;
+  const QColor pale(graphink::PaleBar.R, graphink::PaleBar.G, graphink::PaleBar.B);
+  for (int k = 3; k <= 12; ++k) {
+    const double x = g.Scene.XPixel(k);
+    EXPECT_EQ(ShadePixels(g.Image, p, x - 3, x + 3) > 0, k >= 6 && k < 8) << k;
+    // A pale bar stands on every other count of the support.
+    int paleAt = 0;
+    for (int y = static_cast<int>(p.Top); y < static_cast<int>(p.Bottom()); ++y)
+      paleAt += x >= 0 && x < g.Image.width() && g.Image.pixelColor(x, y) == pale ? 1 : 0;
+    EXPECT_EQ(paleAt > 0, k >= 5 && k <= 10 && !(k >= 6 && k < 8)) << k;
+  }
+}
+
 TEST(GraphRendering, AThinTailGetsAMagnifiedInset) {
   const Rendered g = Render(dkNormal, rtGreater, {"0", "1", "3.6", {}});
   ASSERT_TRUE(g.Scene.InsetPlot);
