@@ -2,9 +2,12 @@
 
 #include "core/analysis/boostdist.h"
 #include "core/analysis/catalogue.h"
+#include "core/analysis/highprecision.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <limits>
 
 namespace vezaza::graphdist {
 
@@ -54,15 +57,7 @@ public:
     return d_.Upper(discrete_ ? std::floor(x) : x);
   }
   double Quantile(double p) const override { return d_.Quantile(p); }
-  double Mean() const override {
-    // The library multiplies the hypergeometric K and n as unsigned 32-bit integers, which
-    // wraps around once K n passes 2^32.
-    if (d_.Is<TDist::Hypergeometric>()) {
-      const auto &h = d_.As<TDist::Hypergeometric>();
-      return static_cast<double>(h.defective()) * h.sample_count() / h.total();
-    }
-    return d_.Mean();
-  }
+  double Mean() const override { return d_.Mean(); }
   double StandardDeviation() const override { return d_.StandardDeviation(); }
   double Mode() const override {
     const double m = d_.Mode();
@@ -97,6 +92,85 @@ public:
 
 private:
   double at_, end_;
+};
+
+// The hypergeometric distribution through Calculate's own (hp::Hypergeometric): the library's
+// point probability takes time in proportion to the population, a second for N near 2^31 and
+// a figure asks for dozens of them. The bars, asked for count after count, follow from the
+// one before by the ratio P(k + 1) / P(k) = (K - k)(n - k) / ((k + 1)(N - K - n + k + 1)),
+// good to far more digits than a drawing shows; a bar on its own from the logarithms of the
+// factorials. first..last is the support.
+class THypergeometric : public TDistribution {
+public:
+  THypergeometric(std::int64_t population, std::int64_t successes, std::int64_t draws, double first,
+                  double last)
+      : d_(hp::Hypergeometric(population, successes, draws)), first_(first), last_(last),
+        n_(static_cast<double>(draws)), k_(static_cast<double>(successes)),
+        total_(static_cast<double>(population)) {
+    const double n = n_, k = k_, total = total_;
+    mean_ = k * n / total;
+    sd_ = std::sqrt(n * (k / total) * ((total - k) / total) * ((total - n) / (total - 1)));
+    mode_ = std::floor((n + 1) * (k + 1) / (total + 2));
+  }
+  double Density(double x) const override {
+    if (x != std::floor(x) || x < first_ || x > last_)
+      return 0;
+    double p = 0;
+    if (x == lastX_ + 1 && lastP_ > 1e-280)
+      p = lastP_ * (k_ - lastX_) * (n_ - lastX_) / (x * (total_ - k_ - n_ + x));
+    else
+      p = Point(x);
+    lastX_ = x;
+    lastP_ = p;
+    return p;
+  }
+  double Lower(double x) const override {
+    return Quietly([&] { return d_->Less(Count(std::floor(x)) + 1); });
+  }
+  double Upper(double x) const override {
+    return Quietly([&] { return d_->Greater(Count(std::floor(x))); });
+  }
+  // The least count whose lower tail reaches p.
+  double Quantile(double p) const override {
+    double lo = first_, hi = last_;
+    while (hi - lo > 1) {
+      const double mid = std::floor((lo + hi) / 2);
+      (Lower(mid) >= p ? hi : lo) = mid;
+    }
+    return Lower(lo) >= p ? lo : hi;
+  }
+  double Mean() const override { return mean_; }
+  double StandardDeviation() const override { return sd_; }
+  double Mode() const override { return mode_; }
+  double SupportStart() const override { return first_; }
+  double SupportEnd() const override { return last_; }
+
+private:
+  // P(X = x) = C(K, x) C(N - K, n - x) / C(N, n) from the logarithms of the factorials in long
+  // double: near N = 2^31 they are 4e10 and keep nine digits of their difference, more than a
+  // bar shows.
+  double Point(double x) const {
+    const auto lf = [](long double m) { return std::lgamma(m + 1); };
+    const long double k = x, n = n_, K = k_, N = total_;
+    const long double log = lf(K) - lf(k) - lf(K - k) + lf(N - K) - lf(n - k) - lf(N - K - n + k) -
+                            (lf(N) - lf(n) - lf(N - n));
+    return static_cast<double>(std::exp(log));
+  }
+  static std::int64_t Count(double x) {
+    return static_cast<std::int64_t>(std::clamp(x, -1.0, 4294967296.0));
+  }
+  // A figure draws what it can: a failure of the library is a NaN.
+  template <class F> static double Quietly(F f) {
+    try {
+      return static_cast<double>(f());
+    } catch (const std::exception &) {
+      return std::numeric_limits<double>::quiet_NaN();
+    }
+  }
+  std::unique_ptr<hp::TDiscrete> d_;
+  double first_, last_, n_, k_, total_, mean_, sd_, mode_;
+  // The last bar asked for, from which the next one follows.
+  mutable double lastX_ = -2, lastP_ = 0;
 };
 
 std::unique_ptr<TDistribution> Make(TDist d, TSupport support, bool discrete = false) {
@@ -211,9 +285,7 @@ std::unique_ptr<TDistribution> AddedDiscrete(const TGraphInput &in, std::string 
     const auto last = static_cast<double>(std::min(draws, successes));
     if (first == last)
       return std::make_unique<TPointMass>(first, last);
-    const auto count = [](std::int64_t n) { return static_cast<unsigned>(n); };
-    return Make(TDist::Hypergeometric(count(successes), count(draws), count(population)),
-                {first, last}, true);
+    return std::make_unique<THypergeometric>(population, successes, draws, first, last);
   }
   const double p = static_cast<double>(in.Mean);
   if (!(p > 0 && p <= 1))
