@@ -33,7 +33,28 @@ namespace {
 using test::ShowsColour;
 using test::TModalDriver;
 
-using DialogsTest = TProgramTest;
+// What Help > View Readme File shows: the viewer's title and text, read before its Close
+// button is clicked, and what the modal driver left undone.
+struct TViewedReadme {
+  QString Title, Shown;
+  std::string Unfinished;
+};
+
+class DialogsTest : public TProgramTest {
+protected:
+  TViewedReadme ViewReadme() {
+    TViewedReadme viewed;
+    TModalDriver driver;
+    driver.Then<TTFViewForm>("viewer", [&](TTFViewForm &viewer) {
+      viewed.Title = viewer.windowTitle();
+      viewed.Shown = viewer.findChild<QPlainTextEdit *>("TF")->toPlainText();
+      QTest::mouseClick(viewer.findChild<QPushButton *>("CloseBtn"), Qt::LeftButton);
+    });
+    ClickMenu(QStringLiteral("&Help"), QStringLiteral("&View Readme File"));
+    viewed.Unfinished = driver.Finish();
+    return viewed;
+  }
+};
 
 // In the preferences dialog: the heading colour maroon picked from its list and the flat
 // tool-button switch turned over, then the button `close` ("OKBtn" or "CancelBtn").
@@ -142,17 +163,10 @@ TEST_F(DialogsTest, ReadmeOpensInTheViewer) {
   QFile file(QString::fromStdString(ProgramFolder()) + QStringLiteral("Readme.Txt"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << "Readme.Txt beside the program";
   const QString readme = QString::fromUtf8(file.readAll());
-  QString title, shown;
-  TModalDriver driver;
-  driver.Then<TTFViewForm>("viewer", [&](TTFViewForm &viewer) {
-    title = viewer.windowTitle();
-    shown = viewer.findChild<QPlainTextEdit *>("TF")->toPlainText();
-    QTest::mouseClick(viewer.findChild<QPushButton *>("CloseBtn"), Qt::LeftButton);
-  });
-  ClickMenu(QStringLiteral("&Help"), QStringLiteral("&View Readme File"));
-  ASSERT_EQ(driver.Finish(), "");
-  EXPECT_EQ(title, QStringLiteral("README File"));
-  EXPECT_EQ(shown.trimmed(), readme.trimmed());
+  const TViewedReadme viewed = ViewReadme();
+  ASSERT_EQ(viewed.Unfinished, "");
+  EXPECT_EQ(viewed.Title, QStringLiteral("README File"));
+  EXPECT_EQ(viewed.Shown.trimmed(), readme.trimmed());
 }
 
 // Installed, the program's folder holds only the binaries and the documents are in
@@ -168,19 +182,11 @@ TEST_F(DialogsTest, ReadmeOpensFromTheInstalledTreesDataFolder) {
   file.close();
   const std::string saved = ProgramFolder();
   SetProgramFolder(tree.filePath(QStringLiteral("usr/bin")).toStdString());
-  QString title, shown;
-  TModalDriver driver;
-  driver.Then<TTFViewForm>("viewer", [&](TTFViewForm &viewer) {
-    title = viewer.windowTitle();
-    shown = viewer.findChild<QPlainTextEdit *>("TF")->toPlainText();
-    QTest::mouseClick(viewer.findChild<QPushButton *>("CloseBtn"), Qt::LeftButton);
-  });
-  ClickMenu(QStringLiteral("&Help"), QStringLiteral("&View Readme File"));
-  const std::string unfinished = driver.Finish();
+  const TViewedReadme viewed = ViewReadme();
   SetProgramFolder(saved);
-  ASSERT_EQ(unfinished, "");
-  EXPECT_EQ(title, QStringLiteral("README File"));
-  EXPECT_EQ(shown.trimmed(), QString::fromUtf8(readme).trimmed());
+  ASSERT_EQ(viewed.Unfinished, "");
+  EXPECT_EQ(viewed.Title, QStringLiteral("README File"));
+  EXPECT_EQ(viewed.Shown.trimmed(), QString::fromUtf8(readme).trimmed());
 }
 
 // F1 in field A opens the help window on the page of the parameter fields; the Help menu

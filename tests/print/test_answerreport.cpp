@@ -218,21 +218,9 @@ TEST(AnswerReport, MethodLineNamesTheHighPrecisionAlgorithms) {
   EXPECT_EQ(lines[lines.size() - 2].Text, "Method: high precision");
 }
 
-// The added families have only the high-precision tier: the Method line says so with the
-// preference off.
-TEST(AnswerReport, MethodLineOfAnAddedFamilyWithThePreferenceOff) {
-  AnalysisState s;
-  s.HighPrecision = false;
-  Prepare(s, {dkGamma, rtLess, feFixA, "2", "3", "4", ""});
-  const std::vector<TLine> lines = Lines(AnswerPages(s).front());
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[lines.size() - 3].Text, "Probability: 0.3849400");
-  EXPECT_EQ(lines[lines.size() - 2].Text, "Method: high precision");
-}
-
 // The Method line tells which algorithms gave the answer on the page: an F row whose classic
 // series would need more than a million terms was answered by the high-precision library,
-// although the preference is off.
+// although the preference is off; the added families have only the high-precision tier.
 TEST(AnswerReport, MethodLineOfEachWayToTheAnswer) {
   struct TCase {
     bool HighPrecision;
@@ -251,6 +239,10 @@ TEST(AnswerReport, MethodLineOfEachWayToTheAnswer) {
        {dkInverseF, rtInsideExEx, feFixA, "2147483647", "7", "0.2", "1"},
        "B: 1.3",
        "Method: high precision (the classic series is too long here)"},
+      {false,
+       {dkGamma, rtLess, feFixA, "2", "3", "4", ""},
+       "Probability: 0.3849400",
+       "Method: high precision"},
   };
   for (const TCase &c : cases) {
     AnalysisState s;
