@@ -69,6 +69,13 @@ void StoreAnswer(AnalysisState &s, long double value) {
   s.PreciseAnswer = s.InHighPrecision() ? nullptr : HighPrecisionRecalculation(s);
 }
 
+void CheckAddedParameters(AnalysisState &s) {
+  if (const char *problem =
+          AddedParameterProblem(s.Distribution, s.Mean.AsFloat(), s.SDev.AsFloat(), CountOf(s.Mean),
+                                CountOf(s.SDev), CountOf(s.Third)))
+    Refuse(problem);
+}
+
 } // namespace calc
 
 namespace {
@@ -254,44 +261,12 @@ long double InverseFRow(AnalysisState &s, TInverseCase k, long double p, int nu1
 }
 // clang-format on
 
-// The parameters of the added continuous families: each must lie in its family's domain.
-void CheckAddedParameters(AnalysisState &s) {
-  const long double first = s.Mean.AsFloat(), second = s.SDev.AsFloat();
-  switch (s.Distribution) {
-  case dkUniform:
-  case dkInverseUniform:
-    if (!(first < second))
-      Refuse("Lower must be less than Upper");
-    break;
-  case dkGamma:
-  case dkInverseGamma:
-  case dkWeibull:
-  case dkInverseWeibull:
-    if (!(first > 0))
-      Refuse("Shape must be > 0");
-    if (!(second > 0))
-      Refuse("Scale must be > 0");
-    break;
-  case dkBeta:
-  case dkInverseBeta:
-    if (!(first > 0))
-      Refuse("Alpha must be > 0");
-    if (!(second > 0))
-      Refuse("Beta must be > 0");
-    break;
-  default: // Cauchy and logistic: a location and a scale
-    if (!(second > 0))
-      Refuse("Scale must be > 0");
-    break;
-  }
-}
-
 // Checks that hold for every range type, before anything is evaluated.
 void CheckParameters(AnalysisState &s) {
   const int d = s.Distribution;
   const bool hp = s.HighPrecision;
   if (AlwaysHighPrecision(d)) {
-    CheckAddedParameters(s);
+    calc::CheckAddedParameters(s);
   } else if (d == dkNormal || d == dkInverseNormal) {
     const long double sd = s.SDev.AsFloat();
     if (hp ? !(sd > 0) : sd <= 0 || RealIsZero(sd))

@@ -147,30 +147,13 @@ TDiscreteFunctions HighPrecision(std::shared_ptr<const hp::TDiscrete> d,
 
 // The added discrete families, always in high precision.
 std::shared_ptr<const hp::TDiscrete> AddedDiscrete(AnalysisState &s) {
-  if (s.Distribution == dkHypergeometric) {
-    const std::int32_t population = CountOf(s.Mean), successes = CountOf(s.SDev),
-                       draws = CountOf(s.Third);
-    if (population < 0)
-      Refuse("Population must be >= 0");
-    if (successes < 0)
-      Refuse("Successes must be >= 0");
-    if (draws < 0)
-      Refuse("Draws must be >= 0");
-    if (successes > population)
-      Refuse("Successes cannot exceed Population");
-    if (draws > population)
-      Refuse("Draws cannot exceed Population");
-    return hp::Hypergeometric(population, successes, draws);
-  }
+  CheckAddedParameters(s);
+  if (s.Distribution == dkHypergeometric)
+    return hp::Hypergeometric(CountOf(s.Mean), CountOf(s.SDev), CountOf(s.Third));
   const long double p = s.Mean.AsFloat();
-  if (!(p > 0 && p <= 1))
-    Refuse("p must be in (0, 1]");
   if (s.Distribution == dkGeometric)
     return hp::Geometric(p);
-  const std::int32_t r = CountOf(s.SDev);
-  if (r <= 0)
-    Refuse("Successes must be > 0");
-  return hp::NegativeBinomial(p, r);
+  return hp::NegativeBinomial(p, CountOf(s.SDev));
 }
 
 } // namespace

@@ -21,6 +21,8 @@ void CheckCounts(AnalysisState &s);
 // A field read as a count. CheckCounts has refused any above the 32-bit range; one below it
 // reads as the lowest 32-bit count, so a negative count keeps its own refusal.
 std::int32_t CountOf(const TKVTEdit3Model &field);
+// Refuses the parameters of an added family outside its domain (AddedParameterProblem).
+void CheckAddedParameters(AnalysisState &s);
 // Stores the answer's value and redisplays it with the current decimals.
 void StoreAnswer(AnalysisState &s, long double value);
 // The rows of the discrete distributions; false when the binomial p was refused.

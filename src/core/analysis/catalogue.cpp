@@ -230,6 +230,46 @@ const std::string &DistributionText(int d) {
   return DistributionTexts[Clamp(d, DistributionCount)];
 }
 
+const char *AddedParameterProblem(int d, long double first, long double second,
+                                  std::int64_t firstCount, std::int64_t secondCount,
+                                  std::int64_t thirdCount) {
+  switch (d) {
+  case dkUniform:
+  case dkInverseUniform:
+    return first < second ? nullptr : "Lower must be less than Upper";
+  case dkGamma:
+  case dkInverseGamma:
+  case dkWeibull:
+  case dkInverseWeibull:
+    return !(first > 0) ? "Shape must be > 0" : !(second > 0) ? "Scale must be > 0" : nullptr;
+  case dkBeta:
+  case dkInverseBeta:
+    return !(first > 0) ? "Alpha must be > 0" : !(second > 0) ? "Beta must be > 0" : nullptr;
+  case dkCauchy:
+  case dkInverseCauchy:
+  case dkLogistic:
+  case dkInverseLogistic:
+    return second > 0 ? nullptr : "Scale must be > 0";
+  case dkGeometric:
+  case dkNegativeBinomial:
+    if (!(first > 0 && first <= 1))
+      return "p must be in (0, 1]";
+    return d == dkNegativeBinomial && secondCount <= 0 ? "Successes must be > 0" : nullptr;
+  case dkHypergeometric:
+    if (firstCount < 0)
+      return "Population must be >= 0";
+    if (secondCount < 0)
+      return "Successes must be >= 0";
+    if (thirdCount < 0)
+      return "Draws must be >= 0";
+    if (secondCount > firstCount)
+      return "Successes cannot exceed Population";
+    return thirdCount > firstCount ? "Draws cannot exceed Population" : nullptr;
+  default:
+    return nullptr;
+  }
+}
+
 const std::string &DistributionItemHint(int d) {
   return ItemHints[Clamp(d, DistributionCount)];
 }

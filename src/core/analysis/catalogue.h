@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,15 @@ bool IsDiscrete(int distribution);
 bool HasTwoBounds(int rangeType);
 // The rows calculated in high precision whichever tier is selected (the added families).
 bool AlwaysHighPrecision(int distribution);
+
+// Why the parameters of an added family describe no distribution, in the words Calculate
+// refuses them with ("Shape must be > 0"), or nullptr when they describe one. first and
+// second are the values of the first two fields, the counts those of the count fields (the
+// hypergeometric N, K and n; the negative binomial r is secondCount). The graph gives the same
+// reasons.
+const char *AddedParameterProblem(int distribution, long double first, long double second,
+                                  std::int64_t firstCount, std::int64_t secondCount,
+                                  std::int64_t thirdCount);
 
 // The list text of distribution d ("Normal Distribution", ...).
 const std::string &DistributionText(int distribution);

@@ -188,14 +188,23 @@ bool Positive(double v) {
   return v > 0 && std::isfinite(v);
 }
 
-// The families added after the first thirteen, with the checks and messages of Calculate.
+// The families added after the first thirteen, refused with Calculate's own reasons
+// (AddedParameterProblem); a figure also needs finite numbers, which Calculate's long double
+// tier does not.
+const char *AddedProblem(const TGraphInput &in) {
+  return AddedParameterProblem(in.Distribution, in.Mean, in.SDev, in.MeanCount, in.SDevCount,
+                               in.ThirdCount);
+}
+
 std::unique_ptr<TDistribution> AddedContinuous(const TGraphInput &in, std::string &problem) {
   const double first = static_cast<double>(in.Mean), second = static_cast<double>(in.SDev);
   const double inf = GraphInfinity;
+  if (const char *why = AddedProblem(in))
+    return Refused(problem, why);
   switch (in.Distribution) {
   case dkUniform:
   case dkInverseUniform:
-    if (!(first < second) || !std::isfinite(second - first))
+    if (!std::isfinite(second - first))
       return Refused(problem, "Lower must be less than Upper");
     return Make(TDist::Uniform(first, second), {first, second});
   case dkGamma:
@@ -268,18 +277,10 @@ std::unique_ptr<TDistribution> Continuous(const TGraphInput &in, std::string &pr
 // The geometric and negative binomial distributions count the failures before the first or
 // the r-th success; the hypergeometric one the successes among n draws from N holding K.
 std::unique_ptr<TDistribution> AddedDiscrete(const TGraphInput &in, std::string &problem) {
+  if (const char *why = AddedProblem(in))
+    return Refused(problem, why);
   if (in.Distribution == dkHypergeometric) {
     const std::int64_t population = in.MeanCount, successes = in.SDevCount, draws = in.ThirdCount;
-    if (population < 0)
-      return Refused(problem, "Population must be >= 0");
-    if (successes < 0)
-      return Refused(problem, "Successes must be >= 0");
-    if (draws < 0)
-      return Refused(problem, "Draws must be >= 0");
-    if (successes > population)
-      return Refused(problem, "Successes cannot exceed Population");
-    if (draws > population)
-      return Refused(problem, "Draws cannot exceed Population");
     const auto first =
         static_cast<double>(std::max<std::int64_t>(0, draws + successes - population));
     const auto last = static_cast<double>(std::min(draws, successes));
@@ -288,10 +289,6 @@ std::unique_ptr<TDistribution> AddedDiscrete(const TGraphInput &in, std::string 
     return std::make_unique<THypergeometric>(population, successes, draws, first, last);
   }
   const double p = static_cast<double>(in.Mean);
-  if (!(p > 0 && p <= 1))
-    return Refused(problem, "p must be in (0, 1]");
-  if (in.Distribution == dkNegativeBinomial && in.SDevCount <= 0)
-    return Refused(problem, "Successes must be > 0");
   if (p == 1)
     return std::make_unique<TPointMass>();
   if (in.Distribution == dkGeometric)
