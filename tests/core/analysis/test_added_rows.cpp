@@ -31,27 +31,10 @@ namespace vezaza::testing {
 namespace {
 
 using truth::Big;
-using TPairs = std::vector<std::pair<std::string, std::string>>;
-
-TPairs EveryPair(std::initializer_list<const char *> bounds) {
-  TPairs pairs;
-  for (const char *a : bounds)
-    for (const char *b : bounds)
-      pairs.emplace_back(a, b);
-  return pairs;
-}
-
-// The text of v rounded to n decimals, halves away from zero.
-std::string Fixed(const Big &v, int n) {
-  using boost::multiprecision::cpp_int;
-  const Big scaled = round(v * pow(Big(10), n));
-  std::string digits = abs(scaled).convert_to<cpp_int>().str();
-  if (static_cast<int>(digits.size()) < n + 1)
-    digits.insert(0, n + 1 - digits.size(), '0');
-  if (n > 0)
-    digits.insert(digits.size() - n, 1, FormatSettings().DecimalSeparator);
-  return (scaled < 0 ? "-" : "") + digits;
-}
+using truth::EveryPair;
+using truth::Fixed;
+using truth::Reads;
+using truth::TPairs;
 
 // The answer a Calculate at the default 7 decimals shows is the truth's, but where the truth
 // lies within 1e-16 of a half-way point.
@@ -87,16 +70,6 @@ TOutcome RunBoth(CalcState &high, int d, int r, int fix, const TInputs &in, bool
     EXPECT_TRUE(classic.s.InHighPrecision()) << what;
   }
   return outcomes[1];
-}
-
-// One bound is read by a one-bound range: each A of the pairs once.
-bool Reads(int r, const TPairs &pairs, std::size_t i) {
-  if (HasTwoBounds(r))
-    return true;
-  for (std::size_t k = 0; k < i; ++k)
-    if (pairs[k].first == pairs[i].first)
-      return false;
-  return true;
 }
 
 // ---- Forward continuous rows ----

@@ -31,16 +31,9 @@ namespace vezaza::testing {
 namespace {
 
 using truth::Big;
-using TPairs = std::vector<std::pair<std::string, std::string>>;
-
-// Every ordered pair of the bounds, B below A included.
-TPairs EveryPair(std::initializer_list<const char *> bounds) {
-  TPairs pairs;
-  for (const char *a : bounds)
-    for (const char *b : bounds)
-      pairs.emplace_back(a, b);
-  return pairs;
-}
+using truth::EveryPair;
+using truth::Reads;
+using truth::TPairs;
 
 // The tiers a row runs in.
 enum TReach { BothTiers, HighPrecisionOnly };
@@ -170,16 +163,6 @@ double ClassicAccuracy(int d, double m, double n) {
     return bothOdd && m >= 3 && n >= 3 ? 4e-7 : 1e-14;
   }
   }
-}
-
-// One bound is read by a one-bound range: each A of the pairs once.
-bool Reads(int r, const TPairs &pairs, std::size_t i) {
-  if (HasTwoBounds(r))
-    return true;
-  for (std::size_t k = 0; k < i; ++k)
-    if (pairs[k].first == pairs[i].first)
-      return false;
-  return true;
 }
 
 TEST_P(CalculateRows, ForwardContinuousRowsAgreeWithTheTruth) {

@@ -353,15 +353,33 @@ Big BigQuantile(const TBigContinuous &d, const Big &t, bool upper, long double s
   return x;
 }
 
-std::string Fixed10(const Big &v) {
+std::string Fixed(const Big &v, int n) {
   using boost::multiprecision::cpp_int;
-  const Big scaled = round(v * Big(10000000000LL));
-  const cpp_int units = abs(scaled).convert_to<cpp_int>();
-  std::string digits = units.str();
-  if (digits.size() < 11)
-    digits.insert(0, 11 - digits.size(), '0');
-  digits.insert(digits.size() - 10, 1, FormatSettings().DecimalSeparator);
+  const Big scaled = round(v * pow(Big(10), n));
+  std::string digits = abs(scaled).convert_to<cpp_int>().str();
+  if (static_cast<int>(digits.size()) < n + 1)
+    digits.insert(0, static_cast<std::size_t>(n + 1) - digits.size(), '0');
+  if (n > 0)
+    digits.insert(digits.size() - static_cast<std::size_t>(n), 1,
+                  FormatSettings().DecimalSeparator);
   return (scaled < 0 ? "-" : "") + digits;
+}
+
+TPairs EveryPair(std::initializer_list<const char *> bounds) {
+  TPairs pairs;
+  for (const char *a : bounds)
+    for (const char *b : bounds)
+      pairs.emplace_back(a, b);
+  return pairs;
+}
+
+bool Reads(int r, const TPairs &pairs, std::size_t i) {
+  if (HasTwoBounds(r))
+    return true;
+  for (std::size_t k = 0; k < i; ++k)
+    if (pairs[k].first == pairs[i].first)
+      return false;
+  return true;
 }
 
 void ExpectProbability(long double ours, const std::string &shown, const Big &truth,

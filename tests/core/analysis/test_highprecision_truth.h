@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vezaza::testing::truth {
 
@@ -72,8 +75,18 @@ Big DiscreteTruth(const TBigDiscrete &d, int r, std::int64_t a, std::int64_t b);
 // start (a long double answer close to it). A failure to converge is a test failure.
 Big BigQuantile(const TBigContinuous &d, const Big &t, bool upper, long double start);
 
-// The text of v rounded to 10 decimal places, halves away from zero.
-std::string Fixed10(const Big &v);
+// The text of v rounded to n decimal places, halves away from zero.
+std::string Fixed(const Big &v, int n);
+inline std::string Fixed10(const Big &v) {
+  return Fixed(v, 10);
+}
+
+// Pairs of bound texts (A, B) of a table of cases.
+using TPairs = std::vector<std::pair<std::string, std::string>>;
+// Every ordered pair of the bounds, B below A included.
+TPairs EveryPair(std::initializer_list<const char *> bounds);
+// Whether range type r reads pair i: a one-bound range reads each A of the pairs once.
+bool Reads(int r, const TPairs &pairs, std::size_t i);
 
 // A probability right to every digit shown at 10 decimals (the display text `shown`, or the
 // program's own 10-decimal text of ours when shown is empty) and, where it fits long double,
