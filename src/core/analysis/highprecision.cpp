@@ -340,6 +340,29 @@ Real SolvePositive(const std::function<Real(Real)> &tail, Real t, bool rising) {
   return std::exp((r.first + r.second) / 2);
 }
 
+// Beta on [0, 1]. For a shape beyond 1e18 the library's inverse incomplete beta function can
+// search for its bracket without end (alpha = 1e53, beta = 3); there the distribution function
+// is solved directly, as SolvePositive does it, in a bounded number of steps.
+class TBeta : public TBoostContinuous {
+public:
+  TBeta(Real alpha, Real beta)
+      : TBoostContinuous(TDist::Beta(alpha, beta), 0, 1, 1),
+        direct_(std::max(alpha, beta) > 1e18L) {}
+
+protected:
+  Real LowerQuantile(Real p) const override {
+    return direct_ ? SolvePositive([this](Real x) { return LowerTail(x); }, p, true)
+                   : TBoostContinuous::LowerQuantile(p);
+  }
+  Real UpperTailQuantile(Real q) const override {
+    return direct_ ? SolvePositive([this](Real x) { return UpperTail(x); }, q, false)
+                   : TBoostContinuous::UpperTailQuantile(q);
+  }
+
+private:
+  bool direct_;
+};
+
 // F by the incomplete beta function with a = m/2, b = n/2: X = (n/m) B/(1 - B) for B
 // beta(a, b). The quantiles keep both B and 1 - B from the inverse, and the upper one inverts
 // I(b, a) at the small probability itself, so neither loses digits to a 1 - B near 0. Where
@@ -651,8 +674,9 @@ std::unique_ptr<TContinuous> Gamma(Real shape, Real scale) {
 }
 
 std::unique_ptr<TContinuous> Beta(Real alpha, Real beta) {
-  return Guarded(
-      [&] { return std::make_unique<TBoostContinuous>(TDist::Beta(alpha, beta), 0, 1, 1); });
+  if (std::min(alpha, beta) > BetaShapeLimit)
+    RaiseStatError(seConvergence);
+  return Guarded([&] { return std::make_unique<TBeta>(alpha, beta); });
 }
 
 std::unique_ptr<TContinuous> Weibull(Real shape, Real scale) {

@@ -89,7 +89,10 @@ std::unique_ptr<TContinuous> FDistribution(long double numerator, long double de
 std::unique_ptr<TContinuous> Uniform(long double lower, long double upper);
 // Gamma with shape k and scale theta: density x^(k-1) e^(-x/theta) / (Gamma(k) theta^k).
 std::unique_ptr<TContinuous> Gamma(long double shape, long double scale);
-// Beta with shapes alpha and beta on [0, 1].
+// Beta with shapes alpha and beta on [0, 1]. Two shapes both above BetaShapeLimit are refused
+// as a search that does not converge: there the library's incomplete beta function loses
+// digits (beta(1e12, 1e12) at 1/2 gives 0.50000001) and from about 1e50 does not finish.
+inline constexpr long double BetaShapeLimit = 1e10L;
 std::unique_ptr<TContinuous> Beta(long double alpha, long double beta);
 // Weibull with shape k and scale lambda: P(X > x) = exp(-(x/lambda)^k).
 std::unique_ptr<TContinuous> Weibull(long double shape, long double scale);

@@ -2,6 +2,7 @@
 
 #include "core/analysis/boostdist.h"
 #include "core/analysis/catalogue.h"
+#include "core/analysis/errorreport.h"
 #include "core/analysis/highprecision.h"
 
 #include <algorithm>
@@ -227,6 +228,13 @@ std::unique_ptr<TDistribution> AddedContinuous(const TGraphInput &in, std::strin
       return Refused(problem, "Alpha must be > 0");
     if (!Positive(second))
       return Refused(problem, "Beta must be > 0");
+    // Shapes the high-precision tier refuses (both huge) would not finish here either.
+    try {
+      hp::Beta(first, second);
+    } catch (const std::exception &e) {
+      problem = ErrorMessageOf(e);
+      return nullptr;
+    }
     return Make(TDist::Beta(first, second), {0, 1, first < 1, second < 1});
   default: // Cauchy and logistic: a location and a scale
     if (!Positive(second) || !std::isfinite(first))

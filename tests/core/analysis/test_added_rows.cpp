@@ -474,6 +474,14 @@ TEST(AddedRows, InvalidParametersAreRefusedWithTheirMessage) {
        "Scale must be > 0"},
       {{dkBeta, dkInverseBeta}, {"0", "3", "0.5", "0.7"}, "Alpha must be > 0"},
       {{dkBeta, dkInverseBeta}, {"2", "0", "0.5", "0.7"}, "Beta must be > 0"},
+      // Two huge shapes: the library's incomplete beta function loses digits (1e12) and then
+      // does not finish (1e53); refused rather than wrong or hung.
+      {{dkBeta, dkInverseBeta},
+       {"1e12", "1e12", "0.5", "0.7"},
+       "Calculation failed (error 173: no convergence)"},
+      {{dkBeta, dkInverseBeta},
+       {"1e53", "1e53", "0.5", "0.7"},
+       "Calculation failed (error 173: no convergence)"},
       {{dkCauchy, dkInverseCauchy, dkLogistic, dkInverseLogistic},
        {"0", "0", "0.5", "1"},
        "Scale must be > 0"},
@@ -493,6 +501,19 @@ TEST(AddedRows, InvalidParametersAreRefusedWithTheirMessage) {
         EXPECT_EQ(o.Error, k.Message) << what;
         EXPECT_EQ(o.Text, "") << what << ": a refused answer is cleared";
       }
+}
+
+// One huge shape: the library's inverse incomplete beta function searched for its bracket
+// without end (alpha = 1e53); the distribution function is solved directly. Beta(3, 1e53)
+// is Gamma(3) / 1e53 to 53 digits.
+TEST(AddedRows, InverseBetaWithOneHugeShapeFinishes) {
+  THighPrecision c(7);
+  const TOutcome small = RunBoth(c, dkInverseBeta, rtLess, feFixA, {"3", "1e53", "0.2", {}});
+  ASSERT_FALSE(small.Threw) << small.Error;
+  EXPECT_NEAR(static_cast<double>(c.s.AnswerValue / 1.53504420264464343e-53L), 1, 1e-12);
+  const TOutcome large = RunBoth(c, dkInverseBeta, rtLess, feFixA, {"1e53", "3", "0.2", {}});
+  ASSERT_FALSE(large.Threw) << large.Error;
+  EXPECT_EQ(large.Text, "1.0000000");
 }
 
 // A bound outside the support has the probability the distribution gives it, 0 or 1.

@@ -685,6 +685,7 @@ TEST(AddedFamilies, ParametersWithoutADistributionGiveNoFigure) {
       {dkInverseWeibull, {"0", "1", "0.5", {}}, "Shape must be > 0"},
       {dkCauchy, {"0", "0", "1", {}}, "Scale must be > 0"},
       {dkLogistic, {"0", "-2", "1", {}}, "Scale must be > 0"},
+      {dkBeta, {"1e53", "1e53", "0.5", {}}, "Calculation failed (error 173: no convergence)"},
       {dkGeometric, {"0", {}, "1", {}}, "p must be in (0, 1]"},
       {dkGeometric, {"1.5", {}, "1", {}}, "p must be in (0, 1]"},
       {dkNegativeBinomial, {"0.5", "0", "1", {}}, "Successes must be > 0"},
